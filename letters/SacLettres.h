@@ -1,0 +1,13 @@
+// Le sac des 198 tuiles numérotées : 1..89 voyelles, 90..198 consonnes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace SacLettres {
+inline constexpr int NbTuiles = 198;
+inline constexpr int DerniereVoyelle = 89;
+} // namespace SacLettres
+
+// Remplit le sac : la lettre (1 = A … 26 = Z) de chaque tuile ; l'entrée 0 reste vide.
+void remplitSac(std::array<std::uint8_t, SacLettres::NbTuiles + 1>& Sac);

@@ -1,0 +1,84 @@
+// Les contrôles du plateau.
+#include "Controles.h"
+
+#include <QPainter>
+
+BoiteImage::BoiteImage(QWidget* parent)
+    : EnTwips<QWidget>(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& BoiteImage::surface()
+{
+    if (surface_.size() != size()) {
+        QImage nouvelle(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        nouvelle.fill(Qt::black);
+        if (!surface_.isNull()) {
+            QPainter p(&nouvelle);
+            p.drawImage(0, 0, surface_);
+        }
+        surface_ = nouvelle;
+    }
+    return surface_;
+}
+
+void BoiteImage::setPicture(const QPixmap& image)
+{
+    image_ = image;
+    setAttribute(Qt::WA_OpaquePaintEvent, image_.isNull());
+    update();
+}
+
+void BoiteImage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (image_.isNull())
+        p.drawImage(0, 0, surface());
+    else
+        p.drawPixmap(0, 0, image_);
+}
+
+void BoiteImage::resizeEvent(QResizeEvent*)
+{
+    surface();
+}
+
+Image::Image(QWidget* parent)
+    : EnTwips<QWidget>(parent)
+{
+}
+
+void Image::setPicture(const QPixmap& image)
+{
+    image_ = image;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    if (!isEnabled())
+        p.setOpacity(0.45);
+    p.drawPixmap(0, 0, image_);
+}
+
+Etiquette::Etiquette(QWidget* parent)
+    : EnTwips<QLabel>(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+ListeMots::ListeMots(QWidget* parent)
+    : EnTwips<QListWidget>(parent)
+{
+}
+
+PanneauWeb::PanneauWeb(QWidget* parent)
+    : EnTwips<QTextBrowser>(parent)
+{
+    setOpenLinks(false);
+}

@@ -1,0 +1,174 @@
+// La fenêtre du jeu : démarrage, sortie et pas des animations synchrones.
+#include "MotLong.h"
+
+#include "CopieImage.h"
+#include "Reserve.h"
+#include "SacLettres.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+using namespace Constantes;
+
+MotLong::MotLong(Plateforme& plateforme, QWidget* parent)
+    : QWidget(parent)
+    , plateforme_(plateforme)
+{
+    setWindowTitle(QStringLiteral("Quarnel"));
+    setFixedSize(enPixels(LargeurFenetre), enPixels(HauteurFenetre));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fond_ = QImage(size(), QImage::Format_RGB32);
+    fond_.fill(QColor(20, 40, 50));
+
+    ChronoTimer = plateforme_.creeMinuterie();
+    GifTimer = plateforme_.creeMinuterie();
+    GifTimer2 = plateforme_.creeMinuterie();
+    TimerMessage = plateforme_.creeMinuterie();
+    CompteTimer1 = plateforme_.creeMinuterie();
+    CompteTimer2 = plateforme_.creeMinuterie();
+    CompteTimer3 = plateforme_.creeMinuterie();
+    NonConnectéTimer = plateforme_.creeMinuterie();
+    ChronoTimer->setInterval(1000);
+    GifTimer->setInterval(IntervalleAnimationMs);
+    GifTimer2->setInterval(IntervalleAnimationMs);
+    TimerMessage->setInterval(200);
+    NonConnectéTimer->setInterval(20000);
+
+    chargeImagesDecor();
+    construitPlateau();
+    relieEvenements();
+}
+
+MotLong::~MotLong() = default;
+
+void MotLong::Form_Load()
+{
+    PrépareEcran();
+    plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
+
+    Pub0Pic->setTop(Pub0Top);
+    Pub1Pic->setLeft(Pub1Left);
+    NonConnectéPic->Move((LargeurFenetre - NonConnectéPic->Width()) / 2,
+        (HauteurFenetre - NonConnectéPic->Height()) / 2);
+
+    pave(fond_, TexturePic);
+    update();
+    for (BoiteImage* mur : { ChiffresMurPic, ChiffresMur2Pic, ChiffresMur3Pic, LettresMurPic })
+        paveBoite(mur, TextureMur);
+    paveBoite(ChiffresFondPic, TextureAccueil);
+
+    remplitReserve(Réserve);
+    Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
+
+    LettresFondPic->Move((ZoneTitreLargeur - LettresFondPic->Width()) / 2,
+        (ZoneTitreHauteur - LettresFondPic->Height()) / 2);
+
+    if (!chargeDictionnaire())
+        return;
+
+    NbLettres = 0;
+    attends(PauseApresTitreMs);
+
+    descendMur(LettresMurPic);
+
+    PrésenteImg->hide();
+    for (int i = 0; i < 9; ++i) {
+        TiragePic[i]->setLeft(TuileEnAttente);
+        LettresLbl[i]->setCaption(QString());
+    }
+
+    paveBoite(LettresFondPic, TextureAccueil);
+    attends(PauseApresMurMs);
+    TexteDico = std::string();
+
+    remplitSac(Sac);
+
+    DoubleClicInitial = plateforme_.delaiDoubleClic();
+    doubleClicSauvé_ = true;
+    plateforme_.fixeDelaiDoubleClic(DoubleClicMs);
+
+    construitImagesAnimees();
+
+    LettresFondPic->hide();
+    LettresFondPic->Move(LettresFondLeft, LettresFondTop);
+
+    for (QWidget* element : std::initializer_list<QWidget*> { LogoPic, Chrono, GearFond, DezozFond,
+             PointsAffichePic[0], PointsAffichePic[1], PointsAffichePic[2], PointsAffichePic[3],
+             TitrePoints[0], TitrePoints[1], FinCmd, TirageChiffresCmd, TirageLettresCmd,
+             ChiffresFondPic, LettresFondPic })
+        element->show();
+
+    GifTimer->setEnabled(true);
+    GifTimer2->setEnabled(true);
+}
+
+void MotLong::FinCmd_Click()
+{
+    enSortie_ = true;
+    plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
+    // Le délai du double-clic n'est remis que s'il a été changé : une sortie
+    // pendant le démarrage ne doit pas le mettre à zéro.
+    if (doubleClicSauvé_)
+        plateforme_.fixeDelaiDoubleClic(DoubleClicInitial);
+    RestaureEcran();
+    plateforme_.termine();
+}
+
+void MotLong::closeEvent(QCloseEvent* evenement)
+{
+    // Fermer la fenêtre, quel que soit le moyen, passe par la sortie du jeu.
+    if (!enSortie_)
+        FinCmd_Click();
+    evenement->accept();
+}
+
+void MotLong::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, fond_);
+}
+
+int MotLong::Left() const
+{
+    return enTwips(x());
+}
+int MotLong::Top() const
+{
+    return enTwips(y());
+}
+
+void MotLong::paveBoite(BoiteImage* boite, const QImage& texture)
+{
+    pave(boite->surface(), texture);
+    boite->Refresh();
+}
+
+void MotLong::descendMur(BoiteImage* mur)
+{
+    mur->setTop(MurLeve);
+    mur->show();
+    mur->ZOrder();
+    joue("Descend");
+    while (mur->Top() < MurBaisse) {
+        laissePasser();
+        mur->setTop(mur->Top() + PasMur);
+        attends(PauseMurMs);
+    }
+    joue("Chute");
+}
+
+void MotLong::laissePasser()
+{
+    plateforme_.laissePasser();
+}
+
+void MotLong::attends(int ms)
+{
+    plateforme_.pause(ms);
+}
+
+void MotLong::pasVisible()
+{
+    laissePasser();
+    attends(PasMinimalMs);
+}

@@ -1,0 +1,191 @@
+// La fenêtre du jeu : elle porte tout l'état de la partie et tous ses traitements.
+// Ses méthodes vivent dans le dossier de leur sous-système (MotLong*.cpp).
+#pragma once
+
+#include "Controles.h"
+#include "Dictionnaire.h"
+#include "Plateforme.h"
+#include "Reserve.h"
+#include "SacLettres.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class MotLong : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MotLong(Plateforme& plateforme, QWidget* parent = nullptr);
+    ~MotLong() override;
+
+    // Démarrage (une seule fois) et sortie.
+    void Form_Load();
+    void FinCmd_Click();
+
+    // Animations du décor.
+    void GifTimer_Timer();
+    void GifTimer2_Timer();
+
+    // Bruitages : le chemin du bruitage à jouer, sans extension, puis la lecture.
+    void JoueBruit();
+
+    // Écran.
+    void PrépareEcran();
+    void RestaureEcran();
+
+    // --- État de la partie ---------------------------------------------------
+    std::uint8_t Jeu = 0; // 1 chiffres, 2 lettres, 0 avant le premier tirage
+    std::uint8_t NbLettres = 0;
+    std::int16_t LettresPrêtes = 0;
+    std::int16_t TotalJoueur = 0;
+    std::int16_t TotalOrdinateur = 0;
+    std::uint8_t PointsJoueur = 0;
+    std::uint8_t PointsOrdinateur = 0;
+    std::int16_t NbTiragesLettres = 0;
+    std::int16_t NbTiragesChiffres = 0;
+
+    // Horloge du tour et animations.
+    std::uint8_t ChronoMinutes = 0;
+    std::uint8_t ChronoDizaines = 0;
+    std::uint8_t ChronoSecondes = 0;
+    std::uint8_t ImageDezoz = 0;
+    std::uint8_t ImageEngrenage = 0;
+
+    // Bruitages et réglages du système.
+    QString FichierBruit;
+    std::int32_t DoubleClicInitial = 0;
+
+    // Dictionnaire et son index de blocs.
+    Dictionnaire::TableDico Dico;
+    std::array<std::int32_t, Dictionnaire::NbBlocs> BlocDébut {};
+    std::array<std::int32_t, Dictionnaire::NbBlocs> BlocFin {};
+    std::string TexteDico; // le fichier tel que lu, libéré après le démarrage
+
+    // Sac des lettres et réserve des plaques.
+    std::array<std::uint8_t, SacLettres::NbTuiles + 1> Sac {};
+    std::array<std::uint8_t, NbPlaquesReserve + 1> Réserve {};
+
+    // Mode d'écran trouvé au démarrage.
+    ModeAffichage ModeInitial;
+
+    // --- Éléments du plateau ---------------------------------------------------
+    // Textures et images du décor (magasins cachés).
+    QImage TexturePic, TextureMur, TextureAccueil, TextureAccueil2;
+    Image* PrésenteImg = nullptr;
+    BoiteImage* LogoPic = nullptr;
+
+    // Horloge et scores.
+    BoiteImage* Chrono = nullptr;
+    std::array<Image*, 4> ChronoImage {};
+    std::array<QPixmap, 30> ChiffresModèle;
+    std::array<BoiteImage*, 4> PointsAffichePic {};
+    std::array<Image*, 16> PointsImage {}; // 0..3 joueur, 4..7 ordinateur, 13..15 pourcentage
+    std::array<Etiquette*, 2> TitrePoints {};
+
+    // Boutons des tours.
+    Image* TirageLettresCmd = nullptr;
+    Image* TirageChiffresCmd = nullptr;
+    Image* RejouerCmd = nullptr;
+    Image* FinCmd = nullptr;
+
+    // Plateau des lettres.
+    BoiteImage* LettresFondPic = nullptr;
+    BoiteImage* LettresMurPic = nullptr;
+    std::array<BoiteImage*, 9> TiragePic {};
+    std::array<Etiquette*, 9> LettresLbl {};
+    std::array<Image*, 2> TirageCmd {};
+    Image* AutoCmd = nullptr;
+    Image* LettresJouerCmd = nullptr;
+    Image* LettresAnnulerCmd = nullptr;
+    ListeMots* LettresList = nullptr;
+    Etiquette* LettresRangLbl = nullptr;
+    Etiquette* LetTirLbl = nullptr;
+    QImage FirePic1, FirePic2;
+    std::array<QImage, Constantes::NbImagesFeu> FireMask, FireSprite;
+
+    // Plateau des chiffres.
+    BoiteImage* ChiffresFondPic = nullptr;
+    BoiteImage* ChiffresMurPic = nullptr;
+    BoiteImage* ChiffresMur2Pic = nullptr;
+    BoiteImage* ChiffresMur3Pic = nullptr;
+    std::array<Etiquette*, 17> Chlbl {}; // 1..6 plaques, 7..11 joueur, 12..16 solution
+    std::array<BoiteImage*, 101> CerclePic {}; // 1..36, 99 et 100
+    std::array<Etiquette*, 21> LB {}; // 1..20
+    std::array<Image*, 11> OPpetit {}; // 1..10
+    std::array<Image*, 11> EGALpetit {}; // 1..10
+    std::array<Image*, 6> Annule {}; // 1..5
+    std::array<Image*, 5> OPgrand {}; // 1..4
+    std::array<QPixmap, 5> OPimg; // 1..4
+    QPixmap Rien, Annuleimg, EGAL;
+    Image* ChiffresJouerCmd = nullptr;
+    Image* ChiffresAnnulerCmd = nullptr;
+    std::array<Image*, 2> SolutionsCmd {};
+    Etiquette* SolutionsLbl = nullptr;
+    Etiquette* ChiTirLbl = nullptr;
+    std::array<BoiteImage*, 3> Compte {};
+    std::array<QImage, 10> CompteChiffres;
+
+    // Personnages animés : fonds d'affichage, images composées, masques et dessins.
+    BoiteImage* DezozFond = nullptr;
+    std::array<QImage, Constantes::NbImagesDezoz> DezozPic, DezozMask, DezozSprite;
+    BoiteImage* GearFond = nullptr;
+    QImage GearPic1, GearPic2, GearPic3;
+    std::array<QImage, Constantes::NbImagesEngrenage> GearMask, GearSprite;
+
+    // Panneaux en ligne et avis de déconnexion.
+    BoiteImage* Pub0Pic = nullptr;
+    PanneauWeb* Pub0Web = nullptr;
+    BoiteImage* Pub1Pic = nullptr;
+    PanneauWeb* Pub1Web = nullptr;
+    BoiteImage* NonConnectéPic = nullptr;
+    Etiquette* NonConnectéLbl = nullptr;
+    Image* NonConnectéCmd = nullptr;
+    BoiteImage* LogoFondPic = nullptr;
+    PanneauWeb* LogoWeb = nullptr;
+
+    // Minuteries.
+    std::unique_ptr<HiResTimer> ChronoTimer, GifTimer, GifTimer2, TimerMessage;
+    std::unique_ptr<HiResTimer> CompteTimer1, CompteTimer2, CompteTimer3;
+    std::unique_ptr<HiResTimer> NonConnectéTimer;
+
+    // La fenêtre elle-même : son fond peint, sa position en twips.
+    QImage& fond() { return fond_; }
+    int Left() const;
+    int Top() const;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    // Construction du plateau, par sous-système.
+    void construitPlateau();
+    void construitHorlogeEtScores();
+    void construitPlateauLettres();
+    void construitPlateauChiffres();
+    void construitPanneauxEnLigne();
+    void relieEvenements();
+    void chargeImagesDecor();
+
+    // Démarrage.
+    bool chargeDictionnaire();
+    void glisseTuileTitre(int k);
+    void descendMur(BoiteImage* mur);
+    void construitImagesAnimees();
+    void paveBoite(BoiteImage* boite, const QImage& texture);
+
+    // Pas d'animation : laisser passer les événements, puis attendre.
+    void laissePasser();
+    void attends(int ms);
+    void pasVisible();
+    void joue(const char* bruitage);
+
+    Plateforme& plateforme_;
+    QImage fond_;
+    bool enSortie_ = false;
+    bool doubleClicSauvé_ = false;
+};

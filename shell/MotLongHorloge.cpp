@@ -1,0 +1,45 @@
+// Les personnages animés du décor : construction de leurs images et impulsions.
+#include "MotLong.h"
+
+#include "CopieImage.h"
+
+using namespace Constantes;
+
+void MotLong::construitImagesAnimees()
+{
+    // Les images sont prises sur le fond de la fenêtre tel qu'il est peint, pour
+    // que la texture se voie autour des personnages.
+    const auto fondSous = [this](const BoiteImage* boite, int largeur, int hauteur) {
+        return fond_.copy(
+            boite->Left() / TwipsParPixel, boite->Top() / TwipsParPixel, largeur, hauteur);
+    };
+
+    const QImage fondEngrenage = fondSous(GearFond, EngrenageLargeur, EngrenageHauteur);
+    QImage* engrenages[] = { &GearPic1, &GearPic2, &GearPic3 };
+    for (int k = 0; k < NbImagesEngrenage; ++k)
+        *engrenages[k] = composeImage(fondEngrenage, GearMask[k], GearSprite[k]);
+    BitBlt(GearFond->surface(), 0, 0, EngrenageLargeur, EngrenageHauteur, GearPic1, 0, 0,
+        Rop::SrcCopy);
+
+    const QImage fondDezoz = fondSous(DezozFond, DezozLargeur, DezozHauteur);
+    for (int w = 0; w < NbImagesDezoz; ++w)
+        DezozPic[w] = composeImage(fondDezoz, DezozMask[w], DezozSprite[w]);
+    BitBlt(DezozFond->surface(), 0, 0, DezozLargeur, DezozHauteur, DezozPic[0], 0, 0, Rop::SrcCopy);
+}
+
+void MotLong::GifTimer_Timer()
+{
+    ImageDezoz = static_cast<std::uint8_t>((ImageDezoz + 1) % NbImagesDezoz);
+    BitBlt(DezozFond->surface(), 0, 0, DezozLargeur, DezozHauteur, DezozPic[ImageDezoz], 0, 0,
+        Rop::SrcCopy);
+    DezozFond->Refresh();
+}
+
+void MotLong::GifTimer2_Timer()
+{
+    ImageEngrenage = static_cast<std::uint8_t>(ImageEngrenage % NbImagesEngrenage + 1);
+    const QImage* images[] = { &GearPic1, &GearPic2, &GearPic3 };
+    BitBlt(GearFond->surface(), 0, 0, EngrenageLargeur, EngrenageHauteur,
+        *images[ImageEngrenage - 1], 0, 0, Rop::SrcCopy);
+    GearFond->Refresh();
+}

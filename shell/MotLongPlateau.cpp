@@ -1,0 +1,207 @@
+// Le plateau : chaque élément de la fenêtre à sa place de conception, et le
+// seul endroit où les contrôles et les minuteries sont reliés aux traitements.
+#include "MotLong.h"
+
+#include "CopieImage.h"
+#include "ImagesDecor.h"
+
+#include <QPainter>
+
+using namespace Constantes;
+
+namespace {
+
+// Boutons de la colonne de droite : tous à Left 10260, 1500 × 600 twips.
+constexpr int ColonneBoutons = 10260;
+constexpr int LargeurBouton = 1500;
+constexpr int HauteurBouton = 600;
+
+// Places des chiffres dans un panneau de 1095 × 495 twips, unités à droite.
+constexpr int LargeurChiffre = 240;
+constexpr int HauteurChiffre = 330;
+constexpr int HautChiffre = 75;
+constexpr int placeChiffre(int rang)
+{
+    return 1095 - 60 - LargeurChiffre * (rang + 1);
+}
+
+QFont policeTitre(int pixels)
+{
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setBold(true);
+    police.setPixelSize(pixels);
+    return police;
+}
+
+} // namespace
+
+void MotLong::chargeImagesDecor()
+{
+    TexturePic = imageDecor(QStringLiteral("fond"), { 64, 64 }, QColor(20, 50, 60));
+    TextureMur = imageDecor(QStringLiteral("mur"), { 64, 64 }, QColor(90, 70, 60));
+    TextureAccueil = imageDecor(QStringLiteral("accueil"), { 64, 64 }, QColor(40, 100, 70));
+    TextureAccueil2 = imageDecor(QStringLiteral("accueil2"), { 64, 64 }, QColor(200, 170, 60));
+
+    for (int d = 0; d < 30; ++d)
+        ChiffresModèle[d]
+            = pixmapDecor(QStringLiteral("chiffre%1").arg(d, 2, 10, QLatin1Char('0')), { 16, 22 });
+
+    const QSize engrenage(EngrenageLargeur, EngrenageHauteur);
+    for (int k = 0; k < NbImagesEngrenage; ++k) {
+        GearMask[k] = imageDecor(QStringLiteral("engrenage-masque%1").arg(k), engrenage, Qt::white);
+        GearSprite[k]
+            = imageDecor(QStringLiteral("engrenage-sprite%1").arg(k), engrenage, Qt::black);
+    }
+    const QSize dezoz(DezozLargeur, DezozHauteur);
+    for (int w = 0; w < NbImagesDezoz; ++w) {
+        const QString numero = QStringLiteral("%1").arg(w, 2, 10, QLatin1Char('0'));
+        DezozMask[w] = imageDecor(QStringLiteral("dezoz-masque") + numero, dezoz, Qt::white);
+        DezozSprite[w] = imageDecor(QStringLiteral("dezoz-sprite") + numero, dezoz, Qt::black);
+    }
+    for (int i = 0; i < NbImagesFeu; ++i) {
+        const QString numero = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        FireMask[i] = imageDecor(QStringLiteral("feu-masque") + numero, { 71, 100 }, Qt::white);
+        FireSprite[i] = imageDecor(QStringLiteral("feu-sprite") + numero, { 71, 100 }, Qt::black);
+    }
+    for (int d = 0; d < 10; ++d)
+        CompteChiffres[d] = imageDecor(QStringLiteral("compte-chiffre%1").arg(d), { 33, 40 });
+
+    const char* operateurs[] = { "plus", "moins", "fois", "divise" };
+    for (int k = 1; k <= 4; ++k)
+        OPimg[k] = pixmapDecor(
+            QStringLiteral("op-%1-petit").arg(QLatin1String(operateurs[k - 1])), { 20, 20 });
+    Rien = pixmapDecor(QStringLiteral("rien"), { 20, 20 });
+    Annuleimg = pixmapDecor(QStringLiteral("annule"), { 20, 20 });
+    EGAL = pixmapDecor(QStringLiteral("egal-petit"), { 20, 20 });
+}
+
+void MotLong::construitPlateau()
+{
+    // Les éléments sont créés du fond vers l'avant : l'ordre de création est
+    // l'ordre d'empilement de départ.
+    PrésenteImg = new Image(this);
+    PrésenteImg->setPicture(pixmapDecor(QStringLiteral("titre"), { 600, 150 }));
+    const int largeurTitre = enTwips(PrésenteImg->Picture().width());
+    PrésenteImg->Move((ZoneTitreLargeur - largeurTitre) / 2, 600, largeurTitre,
+        enTwips(PrésenteImg->Picture().height()));
+
+    LogoPic = place(new BoiteImage(this), 0, 0, 2340, 1770);
+    BitBlt(LogoPic->surface(), 0, 0, 156, 118, imageDecor(QStringLiteral("logo"), { 156, 118 }), 0,
+        0, Rop::SrcCopy);
+    LogoPic->hide();
+
+    GearFond = place(new BoiteImage(this), 3120, 240, 1245, 1560);
+    GearFond->hide();
+    DezozFond = place(new BoiteImage(this), 6840, 480, 1500, 1125);
+    DezozFond->hide();
+
+    construitHorlogeEtScores();
+    construitPlateauChiffres();
+    construitPlateauLettres();
+
+    const auto bouton = [this](const char* nom, const QString& legende, int top) {
+        Image* image = place(new Image(this), ColonneBoutons, top, LargeurBouton, HauteurBouton);
+        image->setPicture(boutonDecor(QLatin1String(nom), legende));
+        image->setCursor(Qt::PointingHandCursor);
+        image->hide();
+        return image;
+    };
+    FinCmd = bouton("bouton-quitter", QStringLiteral("Quitter"), 240);
+    RejouerCmd = bouton("bouton-rejouer", QStringLiteral("Rejouer"), 840);
+    ChiffresAnnulerCmd = bouton("bouton-effacer", QStringLiteral("Effacer"), 2040);
+    ChiffresJouerCmd = bouton("bouton-valider", QStringLiteral("Valider"), 2640);
+    SolutionsCmd[0] = bouton("bouton-precedente", QStringLiteral("◀ Préc."), 3240);
+    SolutionsCmd[1] = bouton("bouton-suivante", QStringLiteral("Suiv. ▶"), 3720);
+    TirageChiffresCmd = bouton("bouton-chiffres", QStringLiteral("Chiffres"), 4320);
+    TirageLettresCmd = bouton("bouton-lettres", QStringLiteral("Lettres"), 5400);
+    LettresAnnulerCmd = bouton("bouton-annuler", QStringLiteral("Annuler"), 5400);
+    LettresJouerCmd = bouton("bouton-valider", QStringLiteral("Valider"), 6000);
+    AutoCmd = bouton("bouton-auto", QStringLiteral("Auto"), 6360);
+    TirageCmd[0] = bouton("bouton-consonne", QStringLiteral("Consonne"), 6960);
+    TirageCmd[1] = bouton("bouton-voyelle", QStringLiteral("Voyelle"), 7560);
+
+    LettresRangLbl = place(new Etiquette(this), 10155, 6160, 1710, 315);
+    LettresRangLbl->setAlignment(Qt::AlignCenter);
+    LettresRangLbl->setFont(policeTitre(14));
+    LettresRangLbl->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
+    LettresRangLbl->hide();
+    LettresList = place(new ListeMots(this), 10155, 6445, 1710, 1830);
+    LettresList->hide();
+
+    const auto compteur = [this](int top) {
+        Etiquette* etiquette = place(new Etiquette(this), 8280, top, 1635, 240);
+        etiquette->setFont(policeTitre(12));
+        etiquette->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
+        etiquette->setAlignment(Qt::AlignCenter);
+        return etiquette;
+    };
+    ChiTirLbl = compteur(1770);
+    LetTirLbl = compteur(5040);
+
+    construitPanneauxEnLigne();
+}
+
+void MotLong::construitHorlogeEtScores()
+{
+    const QImage panneau = imageDecor(QStringLiteral("panneau"), { 73, 33 }, QColor(15, 15, 20));
+
+    Chrono = place(new BoiteImage(this), 8520, 810, 1095, 495);
+    BitBlt(Chrono->surface(), 0, 0, 73, 33, panneau, 0, 0, Rop::SrcCopy);
+    const int placesChrono[] = { 720, 480, 120, 360 }; // secondes, dizaines, minutes, séparateur
+    for (int i = 0; i < 4; ++i) {
+        ChronoImage[i] = place(
+            new Image(Chrono), placesChrono[i], HautChiffre, LargeurChiffre, HauteurChiffre);
+        ChronoImage[i]->setPicture(ChiffresModèle[0]);
+    }
+    ChronoImage[3]->setPicture(pixmapDecor(QStringLiteral("separateur"), { 16, 22 }));
+    Chrono->hide();
+
+    // Panneaux : 0 joueur, 1 ordinateur, 2 pourcentage, 3 son signe.
+    const int lefts[] = { 4440, 5640, 4440, 5640 };
+    const int tops[] = { 480, 480, 1080, 1080 };
+    for (int k = 0; k < 4; ++k) {
+        PointsAffichePic[k] = place(new BoiteImage(this), lefts[k], tops[k], 1095, 495);
+        BitBlt(PointsAffichePic[k]->surface(), 0, 0, 73, 33, panneau, 0, 0, Rop::SrcCopy);
+        PointsAffichePic[k]->hide();
+    }
+    {
+        QPainter p(&PointsAffichePic[3]->surface());
+        p.setFont(policeTitre(22));
+        p.setPen(QColor(120, 230, 120));
+        p.drawText(PointsAffichePic[3]->surface().rect(), Qt::AlignCenter, QStringLiteral("%"));
+    }
+    const auto places = [this](int panneau, int premiere, int nombre, int modele) {
+        for (int rang = 0; rang < nombre; ++rang) {
+            PointsImage[premiere + rang] = place(new Image(PointsAffichePic[panneau]),
+                placeChiffre(rang), HautChiffre, LargeurChiffre, HauteurChiffre);
+            PointsImage[premiere + rang]->setPicture(ChiffresModèle[modele]);
+            PointsImage[premiere + rang]->setVisible(rang == 0);
+        }
+    };
+    places(0, 0, 4, 10);
+    places(1, 4, 4, 10);
+    places(2, 13, 3, 20);
+    // Avant le premier tour, le pourcentage affiche 100, comme après « Rejouer ».
+    PointsImage[13]->setPicture(ChiffresModèle[20]);
+    PointsImage[14]->setPicture(ChiffresModèle[20]);
+    PointsImage[15]->setPicture(ChiffresModèle[21]);
+    PointsImage[14]->show();
+    PointsImage[15]->show();
+
+    const QString titres[] = { QStringLiteral("VOUS"), QStringLiteral("ORDINATEUR") };
+    for (int k = 0; k < 2; ++k) {
+        TitrePoints[k] = place(new Etiquette(this), lefts[k] - 150, 210, 1395, 255);
+        TitrePoints[k]->setCaption(titres[k]);
+        TitrePoints[k]->setAlignment(Qt::AlignCenter);
+        TitrePoints[k]->setFont(policeTitre(11));
+        TitrePoints[k]->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
+        TitrePoints[k]->hide();
+    }
+}
+
+void MotLong::relieEvenements()
+{
+    FinCmd->Click = [this] { FinCmd_Click(); };
+    GifTimer->surImpulsion([this] { GifTimer_Timer(); });
+    GifTimer2->surImpulsion([this] { GifTimer2_Timer(); });
+}

@@ -1,0 +1,71 @@
+// Le lien du jeu avec le système : minuteries, pauses, sons, réglages, écran.
+// Le jeu ne parle au système que par ici, pour que les tests remplacent le tout.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// Minuterie précise : une impulsion par intervalle, sur le fil de la fenêtre.
+class HiResTimer {
+public:
+    virtual ~HiResTimer() = default;
+    virtual bool Enabled() const = 0;
+    virtual void setEnabled(bool actif) = 0;
+    virtual int Interval() const = 0;
+    virtual void setInterval(int ms) = 0;
+
+    // Le traitement de chaque impulsion.
+    void surImpulsion(std::function<void()> traitement) { impulsion_ = std::move(traitement); }
+
+protected:
+    void impulsion()
+    {
+        if (impulsion_)
+            impulsion_();
+    }
+
+private:
+    std::function<void()> impulsion_;
+};
+
+// Un mode d'affichage tel que le système le décrit.
+struct ModeAffichage {
+    std::int16_t largeur = 0;
+    std::int16_t hauteur = 0;
+    std::int16_t profondeur = 0; // bits par pixel
+    std::int16_t frequence = 0; // hertz
+    friend bool operator==(const ModeAffichage&, const ModeAffichage&) = default;
+};
+
+class Plateforme {
+public:
+    virtual ~Plateforme() = default;
+
+    // Dossier de l'exécutable : Dico.txt et les bruitages y sont posés.
+    virtual QString dossierApplication() const = 0;
+
+    virtual std::unique_ptr<HiResTimer> creeMinuterie() = 0;
+    // Pause synchrone : rien ne bouge pendant ce temps.
+    virtual void pause(int ms) = 0;
+    // Laisse passer les événements en attente (dessins, clics, impulsions).
+    virtual void laissePasser() = 0;
+
+    // Joue un fichier son sans attendre ; il coupe le précédent. Un fichier
+    // absent ou illisible est ignoré.
+    virtual void joueSon(const QString& fichier) = 0;
+
+    // Réglages du système que le jeu change le temps d'une partie.
+    virtual void fixeCouleurTexteGris(QColor couleur) = 0;
+    virtual int delaiDoubleClic() const = 0;
+    virtual void fixeDelaiDoubleClic(int ms) = 0;
+    virtual ModeAffichage modeAffichage() const = 0;
+
+    // Message bloquant en cas de faute qui empêche de jouer.
+    virtual void signaleErreur(const QString& titre, const QString& message) = 0;
+    // Fin du programme, sur-le-champ.
+    virtual void termine() = 0;
+};

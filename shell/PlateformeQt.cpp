@@ -1,0 +1,153 @@
+// La plateforme réelle, sur Qt.
+#include "PlateformeQt.h"
+
+#include "Constantes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class MinuterieQt final : public HiResTimer {
+public:
+    MinuterieQt()
+    {
+        minuterie_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] { impulsion(); });
+    }
+    bool Enabled() const override { return minuterie_.isActive(); }
+    void setEnabled(bool actif) override
+    {
+        if (actif && !minuterie_.isActive())
+            minuterie_.start();
+        else if (!actif)
+            minuterie_.stop();
+    }
+    int Interval() const override { return minuterie_.interval(); }
+    // Changer l'intervalle d'une minuterie active repart de zéro, comme attendu.
+    void setInterval(int ms) override { minuterie_.setInterval(ms); }
+
+private:
+    QTimer minuterie_;
+};
+
+} // namespace
+
+PlateformeQt::PlateformeQt()
+{
+    // Les bruitages sont chargés une fois pour toutes : les rouleaux cliquent
+    // toutes les millisecondes et ne doivent jamais attendre un chargement.
+    for (const char* nom : Constantes::Bruitages)
+        son(dossierApplication() + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".wav"));
+}
+
+PlateformeQt::~PlateformeQt()
+{
+    qDeleteAll(sons_);
+}
+
+QString PlateformeQt::dossierApplication() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+std::unique_ptr<HiResTimer> PlateformeQt::creeMinuterie()
+{
+    return std::make_unique<MinuterieQt>();
+}
+
+void PlateformeQt::pause(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void PlateformeQt::laissePasser()
+{
+    QCoreApplication::processEvents();
+}
+
+QSoundEffect* PlateformeQt::son(const QString& fichier)
+{
+    if (auto it = sons_.constFind(fichier); it != sons_.cend())
+        return it.value();
+    QSoundEffect* effet = nullptr;
+    if (QFileInfo(fichier).isReadable()) {
+        effet = new QSoundEffect;
+        effet->setSource(QUrl::fromLocalFile(fichier));
+    }
+    sons_.insert(fichier, effet);
+    return effet;
+}
+
+void PlateformeQt::joueSon(const QString& fichier)
+{
+    QSoundEffect* effet = son(fichier);
+    if (!effet || effet->status() == QSoundEffect::Error)
+        return;
+    if (sonEnCours_ && sonEnCours_ != effet)
+        sonEnCours_->stop();
+    // Rejouer le même bruitage le reprend du début.
+    effet->stop();
+    effet->play();
+    sonEnCours_ = effet;
+}
+
+void PlateformeQt::fixeCouleurTexteGris(QColor couleur)
+{
+    // Sous Linux, le réglage du bureau n'est ni accessible ni souhaitable :
+    // seule la palette de l'application change.
+    QPalette palette = QApplication::palette();
+    for (auto role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
+        palette.setColor(QPalette::Disabled, role, couleur);
+    QApplication::setPalette(palette);
+}
+
+int PlateformeQt::delaiDoubleClic() const
+{
+    return QApplication::doubleClickInterval();
+}
+
+void PlateformeQt::fixeDelaiDoubleClic(int ms)
+{
+    QApplication::setDoubleClickInterval(ms);
+}
+
+ModeAffichage PlateformeQt::modeAffichage() const
+{
+    ModeAffichage mode;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+        const QSize taille = ecran->size() * ecran->devicePixelRatio();
+        mode.largeur = static_cast<std::int16_t>(taille.width());
+        mode.hauteur = static_cast<std::int16_t>(taille.height());
+        mode.profondeur = static_cast<std::int16_t>(ecran->depth());
+        mode.frequence = static_cast<std::int16_t>(ecran->refreshRate());
+    }
+    return mode;
+}
+
+void PlateformeQt::signaleErreur(const QString& titre, const QString& message)
+{
+    QMessageBox::critical(nullptr, titre, message);
+}
+
+void PlateformeQt::termine()
+{
+    // Le programme s'arrête sur-le-champ, même au milieu d'une animation
+    // synchrone : aucune boucle en cours ne doit reprendre la main. Rien n'est
+    // conservé entre deux parties, et les réglages ont été remis juste avant.
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        fenetre->hide();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,32 @@
+// La plateforme réelle, sur Qt : minuteries précises, QSoundEffect, palette de l'application.
+#pragma once
+
+#include "Plateforme.h"
+
+#include <QHash>
+
+class QSoundEffect;
+
+class PlateformeQt : public Plateforme {
+public:
+    PlateformeQt();
+    ~PlateformeQt() override;
+
+    QString dossierApplication() const override;
+    std::unique_ptr<HiResTimer> creeMinuterie() override;
+    void pause(int ms) override;
+    void laissePasser() override;
+    void joueSon(const QString& fichier) override;
+    void fixeCouleurTexteGris(QColor couleur) override;
+    int delaiDoubleClic() const override;
+    void fixeDelaiDoubleClic(int ms) override;
+    ModeAffichage modeAffichage() const override;
+    void signaleErreur(const QString& titre, const QString& message) override;
+    void termine() override;
+
+private:
+    QSoundEffect* son(const QString& fichier);
+
+    QHash<QString, QSoundEffect*> sons_;
+    QSoundEffect* sonEnCours_ = nullptr;
+};

@@ -1,0 +1,59 @@
+// Le programme : la plateforme réelle, la fenêtre du jeu, et la sortie du jeu
+// sur Ctrl-C ou SIGTERM comme sur le bouton « Quitter ».
+#include "MotLong.h"
+#include "PlateformeQt.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int tubeSignaux[2] = { -1, -1 };
+
+// Un gestionnaire de signal ne peut presque rien faire : il se contente de
+// réveiller la boucle d'événements, qui lancera la sortie du jeu.
+void surSignal(int)
+{
+    const char octet = 1;
+    [[maybe_unused]] const auto ecrit = ::write(tubeSignaux[0], &octet, 1);
+}
+
+void installeSignaux(MotLong& fenetre)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, tubeSignaux) != 0)
+        return;
+    auto* notificateur = new QSocketNotifier(tubeSignaux[1], QSocketNotifier::Read, &fenetre);
+    QObject::connect(notificateur, &QSocketNotifier::activated, &fenetre, [&fenetre] {
+        char octet = 0;
+        [[maybe_unused]] const auto lu = ::read(tubeSignaux[1], &octet, 1);
+        fenetre.FinCmd_Click();
+    });
+    struct sigaction action = {};
+    action.sa_handler = surSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quarnel"));
+    QApplication::setDesktopFileName(QStringLiteral("quarnel"));
+    // La police « arial » du plateau : Liberation Sans en a les mesures.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+
+    PlateformeQt plateforme;
+    MotLong fenetre(plateforme);
+    installeSignaux(fenetre);
+    fenetre.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,72 @@
+// Une plateforme de test : aucune vraie pause, et tout ce que le jeu demande au
+// système est noté pour être vérifié.
+#pragma once
+
+#include "Plateforme.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <vector>
+
+class MinuterieFactice final : public HiResTimer {
+public:
+    bool Enabled() const override { return actif_; }
+    void setEnabled(bool actif) override { actif_ = actif; }
+    int Interval() const override { return intervalle_; }
+    void setInterval(int ms) override { intervalle_ = ms; }
+    // Une impulsion, comme si l'intervalle venait de s'écouler.
+    void declenche() { impulsion(); }
+
+private:
+    bool actif_ = false;
+    int intervalle_ = 0;
+};
+
+class PlateformeFactice final : public Plateforme {
+public:
+    explicit PlateformeFactice(QString dossier)
+        : dossier_(std::move(dossier))
+    {
+    }
+
+    QString dossierApplication() const override { return dossier_; }
+    std::unique_ptr<HiResTimer> creeMinuterie() override
+    {
+        return std::make_unique<MinuterieFactice>();
+    }
+    void pause(int ms) override { pauses.push_back(ms); }
+    void laissePasser() override { ++passages; }
+    void joueSon(const QString& fichier) override
+    {
+        fichiersSons << fichier;
+        bruitages << QFileInfo(fichier).completeBaseName();
+    }
+    void fixeCouleurTexteGris(QColor couleur) override { grisPoses.push_back(couleur); }
+    int delaiDoubleClic() const override { return doubleClic; }
+    void fixeDelaiDoubleClic(int ms) override
+    {
+        doubleClic = ms;
+        doubleClicsPoses.push_back(ms);
+    }
+    ModeAffichage modeAffichage() const override { return mode; }
+    void signaleErreur(const QString& titre, const QString& message) override
+    {
+        erreurs << titre + QStringLiteral(" : ") + message;
+    }
+    void termine() override { ++fins; }
+
+    std::vector<int> pauses;
+    int passages = 0;
+    QStringList bruitages;
+    QStringList fichiersSons;
+    std::vector<QColor> grisPoses;
+    int doubleClic = 400;
+    std::vector<int> doubleClicsPoses;
+    ModeAffichage mode { 1280, 1024, 24, 60 };
+    QStringList erreurs;
+    int fins = 0;
+
+private:
+    QString dossier_;
+};
