@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installe, sur Debian 12 ou dérivée, les paquets qui manquent pour construire,
+# lancer et tester le jeu. Ne fait rien quand tout est déjà là.
+set -euo pipefail
+
+paquets=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev fonts-liberation
+    libbenchmark-dev libgtest-dev clang-format)
+if [ "${1:-}" = "--tests" ]; then
+    paquets+=(xvfb xauth imagemagick x11-utils)
+fi
+
+manquants=()
+for paquet in "${paquets[@]}"; do
+    dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed" \
+        || manquants+=("$paquet")
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+echo "Installation des paquets manquants : ${manquants[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Il faut être root (ou avoir sudo) pour installer : ${manquants[*]}" >&2; exit 1; }
+    sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
