@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QScreen>
 
 using namespace Constantes;
 
@@ -46,6 +47,9 @@ void MotLong::Form_Load()
     PrépareEcran();
     plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
 
+    resize(enPixels(LargeurFenetre), enPixels(HauteurFenetre));
+    if (const QScreen* ecran = screen())
+        move(ecran->availableGeometry().center() - rect().center());
     Pub0Pic->setTop(Pub0Top);
     Pub1Pic->setLeft(Pub1Left);
     NonConnectéPic->Move((LargeurFenetre - NonConnectéPic->Width()) / 2,

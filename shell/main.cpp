@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
-    QApplication::setDesktopFileName(QStringLiteral("quarnel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quarnel.Quarnel"));
     // La police « arial » du plateau : Liberation Sans en a les mesures.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 

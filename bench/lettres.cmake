@@ -1,0 +1,2 @@
+quarnel_bench(bench_dictionnaire SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bench_dictionnaire.cpp
+    LIBS quarnel_lettres)
