@@ -1,5 +1,5 @@
-// Le plateau des chiffres : les plaques, les lignes du joueur, celles de la
-// solution, les rouleaux de la cible et les trois murs.
+// Le plateau des chiffres : les plaques et les rouleaux de la cible au milieu,
+// les lignes de la solution à gauche, celles du joueur à droite, et les trois murs.
 #include "MotLong.h"
 
 #include "CopieImage.h"
@@ -23,8 +23,8 @@ constexpr int DisquePlaque = 660;
 
 // Colonnes d'une ligne en pixels : opérande, opérateur, opérande, égal, résultat, annulation.
 constexpr int ColonnesLigne[] = { 8, 44, 68, 104, 128, 166 };
-constexpr int DebutCoteJoueur = 0;
-constexpr int DebutCoteSolution = 408;
+constexpr int DebutCoteSolution = 0;
+constexpr int DebutCoteJoueur = 408;
 
 constexpr int hautLigne(int k)
 {
@@ -97,7 +97,7 @@ void MotLong::construitPlateauChiffres()
         OPgrand[k]->hide();
     }
 
-    // Les deux côtés de lignes : le joueur à gauche, la solution à droite.
+    // Les deux côtés de lignes.
     for (int k = 1; k <= 5; ++k) {
         const int top = hautLigne(k);
         const auto x = [](int debut, int colonne) {
@@ -119,7 +119,8 @@ void MotLong::construitPlateauChiffres()
     }
 
     // Repère d'une ligne refusée, qui clignote sous elle.
-    CerclePic[99] = place(new BoiteImage(ChiffresFondPic), 90, 2475, 2850, 75);
+    CerclePic[99] = place(
+        new BoiteImage(ChiffresFondPic), (DebutCoteJoueur + 6) * TwipsParPixel, 2475, 2850, 75);
     CerclePic[99]->surface().fill(QColor(220, 40, 30));
     CerclePic[99]->hide();
 
@@ -136,8 +137,9 @@ void MotLong::construitPlateauChiffres()
     SolutionsLbl->hide();
     CerclePic[100]->hide();
 
-    // Les murs : l'extérieur couvre tout le plateau, les deux intérieurs
-    // cachent les lignes du joueur et celles de la solution.
+    // Les murs : l'extérieur couvre tout le plateau ; à l'intérieur, le mur 2
+    // cache la solution jusqu'à la fin du tour, le mur 3 les lignes du joueur
+    // jusqu'à ce que la cible soit affichée.
     ChiffresMur2Pic = place(new BoiteImage(ChiffresFondPic), 0, MurBaisse, 3570, 2925);
     ChiffresMur3Pic = place(new BoiteImage(ChiffresFondPic), 6150, MurBaisse, 3735, 2925);
     ChiffresMurPic = place(new BoiteImage(ChiffresFondPic), 0, MurBaisse, 9885, 2925);
