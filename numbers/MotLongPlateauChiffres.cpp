@@ -125,10 +125,10 @@ void MotLong::construitPlateauChiffres()
     CerclePic[99]->hide();
 
     // Compteur des solutions, sur son fond.
-    CerclePic[100] = place(new BoiteImage(ChiffresFondPic), 8700, 1050, 1110, 840);
+    CerclePic[100] = place(new BoiteImage(ChiffresFondPic), 2550, 1050, 990, 840);
     CerclePic[100]->setPicture(
-        disque.scaled(74, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    SolutionsLbl = place(new Etiquette(CerclePic[100]), 0, 0, 1110, 840);
+        disque.scaled(66, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    SolutionsLbl = place(new Etiquette(CerclePic[100]), 0, 0, 990, 840);
     SolutionsLbl->setAlignment(Qt::AlignCenter);
     SolutionsLbl->setWordWrap(true);
     SolutionsLbl->setFont(policeNombre(11));
