@@ -1,0 +1,183 @@
+// Sous-commande « lettres » : un tirage par ligne, les mots trouvés un par ligne ou un
+// objet JSON par tirage.
+#include "Lettres.h"
+
+#include "Dictionnaire.h"
+#include "RechercheMots.h"
+
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Prefixe = "quarnel-solveur lettres : ";
+
+// Le tirage d'une ligne, sans blancs et en minuscules ; en cas de faute, std::nullopt et
+// l'explication dans `erreur`.
+std::optional<std::string> lisTirage(std::string_view ligne, std::string& erreur)
+{
+    std::string tirage;
+    for (std::size_t i = 0; i < ligne.size(); ++i) {
+        const char c = ligne[i];
+        if (c == ' ' || c == '\t' || c == '\r')
+            continue;
+        if (c >= 'A' && c <= 'Z') {
+            tirage += static_cast<char>(c - 'A' + 'a');
+        } else if (c >= 'a' && c <= 'z') {
+            tirage += c;
+        } else {
+            // Le caractère entier, même écrit sur plusieurs octets (lettre accentuée).
+            std::size_t fin = i + 1;
+            while (fin < ligne.size() && (static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
+                ++fin;
+            erreur
+                = "« " + std::string(ligne.substr(i, fin - i)) + " » n'est pas une lettre de a à z";
+            return std::nullopt;
+        }
+    }
+    if (tirage.size() != RechercheMots::NbLettresTirage) {
+        erreur = "il faut neuf lettres, par exemple « ABCDEFGHI » (" + std::to_string(tirage.size())
+            + " lue(s))";
+        return std::nullopt;
+    }
+    return tirage;
+}
+
+void ecrisChaineJson(std::string_view texte, std::string& s)
+{
+    s += '"';
+    for (const char c : texte) {
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char hex[] = "0123456789abcdef";
+            s += "\\u00";
+            s += hex[(c >> 4) & 0xF];
+            s += hex[c & 0xF];
+        } else {
+            s += c;
+        }
+    }
+    s += '"';
+}
+
+std::string enJson(const RechercheMots::ResultatRecherche& r)
+{
+    std::string s = "{\"tirage\":";
+    ecrisChaineJson(r.LettresTirées, s);
+    s += ",\"mots\":[";
+    for (int i = 1; i <= r.NbMots; ++i) {
+        if (i > 1)
+            s += ',';
+        ecrisChaineJson(r.MotsTrouvés[static_cast<std::size_t>(i)], s);
+    }
+    s += "]}\n";
+    return s;
+}
+
+std::string enClair(const RechercheMots::ResultatRecherche& r)
+{
+    std::string s;
+    for (int i = 1; i <= r.NbMots; ++i) {
+        s += r.MotsTrouvés[static_cast<std::size_t>(i)];
+        s += '\n';
+    }
+    return s;
+}
+
+} // namespace
+
+void aideLettres(std::ostream& sortie)
+{
+    sortie << "quarnel-solveur lettres [--json] [LETTRES]\n"
+              "  Trouve tous les mots de 2 à 9 lettres que permet un tirage de neuf lettres,\n"
+              "  dans l'ordre du jeu : les plus longs d'abord, le premier est celui de\n"
+              "  l'ordinateur. Sans lettres sur la ligne de commande, lit un tirage par ligne\n"
+              "  sur l'entrée standard. Sans --json, écrit un mot par ligne (une ligne vide\n"
+              "  entre deux tirages) ; avec --json, un objet par tirage :\n"
+              "  {\"tirage\":\"abcdefghi\",\"mots\":[...]}.\n";
+}
+
+int modeLettres(const std::vector<std::string>& arguments, const std::filesystem::path& dossier,
+    std::istream& entree, std::ostream& sortie, std::ostream& erreurs)
+{
+    bool json = false;
+    std::string lettres;
+    for (const std::string& arg : arguments) {
+        if (arg == "--json") {
+            json = true;
+        } else if (arg == "--aide" || arg == "--help" || arg == "-h") {
+            aideLettres(sortie);
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-') {
+            erreurs << Prefixe << "option inconnue « " << arg << " »\n";
+            aideLettres(erreurs);
+            return 2;
+        } else {
+            lettres += arg;
+        }
+    }
+
+    const std::string chemin = (dossier / "Dico.txt").string();
+    Dictionnaire::TableDico Dico;
+    {
+        std::string tampon;
+        auto erreur = Dictionnaire::litFichier(chemin, tampon);
+        if (!erreur)
+            erreur = Dictionnaire::decode(tampon, Dico, {});
+        if (erreur) {
+            erreurs << Prefixe << Dictionnaire::messageErreur(*erreur, chemin) << '\n';
+            return 2;
+        }
+    }
+    RechercheMots::BornesBlocs BlocDébut {};
+    RechercheMots::BornesBlocs BlocFin {};
+    Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
+
+    RechercheMots::ResultatRecherche résultat;
+    bool fautes = false;
+    bool premier = true;
+    const auto traite = [&](std::string_view ligne, const std::string& origine) {
+        std::string erreur;
+        const auto tirage = lisTirage(ligne, erreur);
+        if (!tirage) {
+            erreurs << Prefixe << origine << " : " << erreur << '\n';
+            fautes = true;
+            return;
+        }
+        RechercheMots::LettresCherche(*tirage, Dico, BlocDébut, BlocFin, résultat);
+        if (json) {
+            sortie << enJson(résultat);
+        } else {
+            if (!premier)
+                sortie << '\n';
+            sortie << enClair(résultat);
+        }
+        sortie.flush();
+        premier = false;
+    };
+
+    if (!lettres.empty()) {
+        traite(lettres, "arguments");
+    } else {
+        std::string ligne;
+        for (long numero = 1; std::getline(entree, ligne); ++numero) {
+            if (ligne.find_first_not_of(" \t\r") == std::string::npos)
+                continue;
+            traite(ligne, "ligne " + std::to_string(numero));
+        }
+    }
+    return fautes ? 1 : 0;
+}
+
+int lanceLettres(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // Dico.txt est posé à côté de l'exécutable, comme pour le jeu.
+    std::error_code ec;
+    std::filesystem::path dossier = std::filesystem::read_symlink("/proc/self/exe", ec);
+    dossier = ec ? std::filesystem::path(".") : dossier.parent_path();
+    return modeLettres(arguments, dossier, std::cin, std::cout, std::cerr);
+}
