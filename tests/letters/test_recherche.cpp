@@ -20,9 +20,11 @@ struct Entree {
 
 // Les ensembles de positions 0..8 de chaque taille, de 9 à 2, dans l'ordre lexicographique :
 // construits ici en triant des n-uplets, sans rien emprunter au jeu.
-std::vector<std::vector<int>> ensemblesDePositions()
+const std::vector<std::vector<int>>& ensemblesDePositions()
 {
-    std::vector<std::vector<int>> tous;
+    static std::vector<std::vector<int>> tous;
+    if (!tous.empty())
+        return tous;
     for (int k = 9; k >= 2; --k) {
         std::vector<std::vector<int>> taille;
         for (int masque = 0; masque < (1 << 9); ++masque) {
