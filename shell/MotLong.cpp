@@ -73,7 +73,10 @@ void MotLong::Form_Load()
     NbLettres = 0;
     attends(PauseApresTitreMs);
 
-    descendMur(LettresMurPic);
+    LettresMurPic->setTop(MurLeve);
+    LettresMurPic->show();
+    baisseMur(LettresMurPic);
+    joue("Chute");
 
     PrésenteImg->hide();
     for (int i = 0; i < 9; ++i) {
@@ -145,20 +148,6 @@ void MotLong::paveBoite(BoiteImage* boite, const QImage& texture)
 {
     pave(boite->surface(), texture);
     boite->Refresh();
-}
-
-void MotLong::descendMur(BoiteImage* mur)
-{
-    mur->setTop(MurLeve);
-    mur->show();
-    mur->ZOrder();
-    joue("Descend");
-    while (mur->Top() < MurBaisse) {
-        laissePasser();
-        mur->setTop(mur->Top() + PasMur);
-        attends(PauseMurMs);
-    }
-    joue("Chute");
 }
 
 void MotLong::laissePasser()

@@ -202,6 +202,18 @@ void MotLong::construitHorlogeEtScores()
 void MotLong::relieEvenements()
 {
     FinCmd->Click = [this] { FinCmd_Click(); };
+    RejouerCmd->Click = [this] { RejouerCmd_Click(); };
+    TirageLettresCmd->Click = [this] { TirageLettresCmd_Click(); };
+    for (int i = 0; i < 2; ++i)
+        TirageCmd[i]->Click = [this, i] { TirageCmd_Click(i); };
+    AutoCmd->Click = [this] { AutoCmd_Click(); };
+    for (int i = 0; i < 9; ++i) {
+        TiragePic[i]->Click = [this, i] { TiragePic_Click(i); };
+        LettresLbl[i]->Click = [this, i] { LettresLbl_Click(i); };
+    }
+    LettresAnnulerCmd->Click = [this] { LettresAnnulerCmd_Click(); };
+    LettresJouerCmd->Click = [this] { LettresJouerCmd_Click(); };
+    ChronoTimer->surImpulsion([this] { ChronoTimer_Timer(); });
     GifTimer->surImpulsion([this] { GifTimer_Timer(); });
     GifTimer2->surImpulsion([this] { GifTimer2_Timer(); });
 }
