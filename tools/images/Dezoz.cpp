@@ -1,0 +1,3 @@
+// Dezoz : placeholder
+#include "Atelier.h"
+void fabriqueDezoz(Atelier&) { }

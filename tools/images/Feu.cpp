@@ -1,0 +1,3 @@
+// Feu : placeholder
+#include "Atelier.h"
+void fabriqueFeu(Atelier&) { }

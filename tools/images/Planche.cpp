@@ -1,0 +1,3 @@
+#include "Atelier.h"
+bool fabriquePlanche(const QString&, const QString&) { return true; }
+bool fabriqueMaquette(const QString&, const QString&) { return true; }
