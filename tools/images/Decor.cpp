@@ -78,13 +78,13 @@ void embleme(QPainter& p, const QPointF& centre, double echelle)
     const QImage disque = dessineDisque(112, QStringLiteral("9"));
     const QImage tuile = dessineTuile(118, 154, QStringLiteral("Q"));
     p.save();
-    p.translate(34, 30);
-    p.rotate(12);
+    p.translate(46, 22);
+    p.rotate(10);
     p.drawImage(QPointF(-56, -56), disque);
     p.restore();
     p.save();
-    p.translate(-22, -8);
-    p.rotate(-8);
+    p.translate(-34, -6);
+    p.rotate(-9);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 90));
     p.drawRoundedRect(QRectF(-57, -73, 118, 154), 10, 10);
@@ -118,7 +118,7 @@ QImage logo()
     image.fill(Palette::Feutre);
     QPainter p(&image);
     plaque(p, QRectF(0.5, 0.5, 155, 117), 8);
-    embleme(p, QPointF(78, 46), 0.36);
+    embleme(p, QPointF(80, 45), 0.4);
     QFont f = police(25, true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     const double l = QFontMetricsF(f).horizontalAdvance(QStringLiteral("QUARNEL"));
@@ -131,7 +131,7 @@ QImage icone()
     QImage image = imageVide(256, 256, true);
     QPainter p(&image);
     plaque(p, QRectF(8.5, 8.5, 239, 239), 44);
-    embleme(p, QPointF(132, 128), 1.08);
+    embleme(p, QPointF(128, 126), 1.0);
     return image;
 }
 
