@@ -23,7 +23,8 @@ constexpr std::array<const char*, 10> Segments { "abcdef", "bc", "abdeg", "abcdg
 // Contour d'un segment dans une case de 16 × 22, penché comme un afficheur.
 QPainterPath segment(char s)
 {
-    const double g = 3.0, d = 13.0, h = 2.5, m = 11.0, b = 19.5; // gauche, droite, haut, milieu, bas
+    const double g = 3.0, d = 13.0, h = 2.5, m = 11.0,
+                 b = 19.5; // gauche, droite, haut, milieu, bas
     const double e = 2.4; // épaisseur
     const double r = e / 2.0;
     QPolygonF poly;
@@ -33,16 +34,31 @@ QPainterPath segment(char s)
     };
     auto vertical = [&](double x, double y0, double y1) {
         poly << QPointF(x, y0 + 0.9) << QPointF(x + r, y0 + 0.9 + r) << QPointF(x + r, y1 - 0.9 - r)
-             << QPointF(x, y1 - 0.9) << QPointF(x - r, y1 - 0.9 - r) << QPointF(x - r, y0 + 0.9 + r);
+             << QPointF(x, y1 - 0.9) << QPointF(x - r, y1 - 0.9 - r)
+             << QPointF(x - r, y0 + 0.9 + r);
     };
     switch (s) {
-    case 'a': horizontal(h); break;
-    case 'g': horizontal(m); break;
-    case 'd': horizontal(b); break;
-    case 'b': vertical(d, h, m); break;
-    case 'c': vertical(d, m, b); break;
-    case 'e': vertical(g, m, b); break;
-    default: vertical(g, h, m); break;
+    case 'a':
+        horizontal(h);
+        break;
+    case 'g':
+        horizontal(m);
+        break;
+    case 'd':
+        horizontal(b);
+        break;
+    case 'b':
+        vertical(d, h, m);
+        break;
+    case 'c':
+        vertical(d, m, b);
+        break;
+    case 'e':
+        vertical(g, m, b);
+        break;
+    default:
+        vertical(g, h, m);
+        break;
     }
     // Penché de 6 % vers la droite, autour du milieu.
     QTransform penche(1.0, 0.0, -0.06, 1.0, 0.06 * m, 0.0);
@@ -73,7 +89,8 @@ void dessineSegments(QPainter& p, const QString& allumes, const StyleSegments& s
     for (char s : allumes.toLatin1()) {
         const QRectF r = segment(s).boundingRect();
         if (r.width() > r.height())
-            p.drawLine(QPointF(r.left() + 2.2, r.center().y()), QPointF(r.right() - 2.2, r.center().y()));
+            p.drawLine(
+                QPointF(r.left() + 2.2, r.center().y()), QPointF(r.right() - 2.2, r.center().y()));
         else
             p.drawLine(QPointF(r.center().x() + 0.3, r.top() + 2.2),
                 QPointF(r.center().x() - 0.3, r.bottom() - 2.2));

@@ -21,8 +21,7 @@ double Hasard::entre(double a, double b)
     return a + (b - a) * (suivant() / 4294967296.0);
 }
 
-BruitPeriodique::BruitPeriodique(
-    int largeur, int hauteur, int pasX, int pasY, std::uint32_t graine)
+BruitPeriodique::BruitPeriodique(int largeur, int hauteur, int pasX, int pasY, std::uint32_t graine)
     : nx(std::max(1, largeur / pasX))
     , ny(std::max(1, hauteur / pasY))
     , pasX(double(largeur) / std::max(1, largeur / pasX))
@@ -48,7 +47,9 @@ double BruitPeriodique::valeur(double x, double y) const
     const int x1 = indice(long(fx0) + 1, nx);
     const int y0 = indice(long(fy0), ny);
     const int y1 = indice(long(fy0) + 1, ny);
-    auto g = [this](int i, int j) { return grille[std::size_t(j) * std::size_t(nx) + std::size_t(i)]; };
+    auto g = [this](int i, int j) {
+        return grille[std::size_t(j) * std::size_t(nx) + std::size_t(i)];
+    };
     const double haut = g(x0, y0) + (g(x1, y0) - g(x0, y0)) * tx;
     const double bas = g(x0, y1) + (g(x1, y1) - g(x0, y1)) * tx;
     return haut + (bas - haut) * ty;
@@ -82,9 +83,8 @@ Sprite decoupeSprite(const QImage& dessin)
             const QRgb c = ligne[x];
             if (qAlpha(c) >= 128) {
                 masque[x] = qRgb(0, 0, 0);
-                // Couleur ramenée à l'opaque : le bord garde sa teinte pleine.
-                const int a = qAlpha(c);
-                QRgb plein = qRgb(qRed(c) * 255 / a, qGreen(c) * 255 / a, qBlue(c) * 255 / a);
+                // Format non prémultiplié : la teinte du bord est déjà pleine.
+                QRgb plein = qRgb(qRed(c), qGreen(c), qBlue(c));
                 if ((plein & 0xffffff) == 0)
                     plein = quasiNoir;
                 sprite[x] = plein | 0xff000000u;

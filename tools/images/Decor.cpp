@@ -7,8 +7,8 @@
 namespace {
 
 // Texte en relief doré : ombre portée, contour brun, dégradé or.
-void texteDore(QPainter& p, const QPointF& origine, const QString& texte, const QFont& f,
-    double contour)
+void texteDore(
+    QPainter& p, const QPointF& origine, const QString& texte, const QFont& f, double contour)
 {
     QPainterPath chemin;
     chemin.addText(origine, f, texte);
@@ -40,7 +40,8 @@ void ornement(QPainter& p, const QPointF& a, const QPointF& b, const QColor& c)
     p.setBrush(c);
     for (const QPointF& m : { a, b }) {
         QPolygonF l;
-        l << m + QPointF(0, -3.5) << m + QPointF(3.5, 0) << m + QPointF(0, 3.5) << m + QPointF(-3.5, 0);
+        l << m + QPointF(0, -3.5) << m + QPointF(3.5, 0) << m + QPointF(0, 3.5)
+          << m + QPointF(-3.5, 0);
         p.drawPolygon(l);
     }
 }

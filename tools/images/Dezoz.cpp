@@ -63,7 +63,8 @@ QPointF main(double temps, bool gauche)
     const double interieur = gauche ? InterieurG : InterieurD;
     if (t < 3.0) {
         const double u = t / 3.0;
-        return QPointF(exterieur + (interieur - exterieur) * u, HauteurMain + 3.0 * std::sin(Pi * u));
+        return QPointF(
+            exterieur + (interieur - exterieur) * u, HauteurMain + 3.0 * std::sin(Pi * u));
     }
     const double u = (t - 3.0) / 7.0;
     return QPointF(interieur + (exterieur - interieur) * u, HauteurMain - 4.0 * std::sin(Pi * u));
@@ -80,7 +81,8 @@ void tuileVolante(QPainter& p, const Position& pos, const QString& lettre)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xc8, 0xb0, 0x80));
     p.drawRect(QRectF(-5.2, 4.6, 10.4, 1.6));
-    texteCentre(p, QRectF(-6, -7.5, 12, 13), lettre, police(10, true), Palette::Encre, QColor(0, 0, 0, 0));
+    texteCentre(
+        p, QRectF(-6, -7.5, 12, 13), lettre, police(10, true), Palette::Encre, QColor(0, 0, 0, 0));
     p.restore();
 }
 
@@ -102,7 +104,8 @@ QImage image(int k)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const std::array<QString, 3> lettres { QStringLiteral("A"), QStringLiteral("Z"), QStringLiteral("E") };
+    const std::array<QString, 3> lettres { QStringLiteral("A"), QStringLiteral("Z"),
+        QStringLiteral("E") };
     std::array<Position, 3> tuiles;
     for (int b = 0; b < 3; ++b)
         tuiles[std::size_t(b)] = tuileEn(std::fmod(k + 10.0 * b, NbImages) / NbImages);

@@ -11,7 +11,10 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-double radians(double degres) { return degres * Pi / 180.0; }
+double radians(double degres)
+{
+    return degres * Pi / 180.0;
+}
 
 // Profil d'une roue dentée (dents trapézoïdales), évidée de rayons et percée
 // d'un moyeu ; les évidements laisseront passer le fond.
@@ -28,9 +31,9 @@ QPainterPath roue(const QPointF& centre, int dents, double rayonPrimitif, double
             return centre + QPointF(std::cos(angle) * r, std::sin(angle) * r);
         };
         profil << point(a - pas * 0.5, pied) << point(a - pas * 0.3, pied)
-               << point(a - pas * 0.22, exterieur - module * 0.3) << point(a - pas * 0.15, exterieur)
-               << point(a + pas * 0.15, exterieur) << point(a + pas * 0.22, exterieur - module * 0.3)
-               << point(a + pas * 0.3, pied);
+               << point(a - pas * 0.22, exterieur - module * 0.3)
+               << point(a - pas * 0.15, exterieur) << point(a + pas * 0.15, exterieur)
+               << point(a + pas * 0.22, exterieur - module * 0.3) << point(a + pas * 0.3, pied);
     }
     QPainterPath chemin;
     chemin.addPolygon(profil);
@@ -42,7 +45,8 @@ QPainterPath roue(const QPointF& centre, int dents, double rayonPrimitif, double
     const double rCentre = (rJante + rMoyeu) / 2.0;
     for (int k = 0; k < evidements; ++k) {
         const double milieu = radians(angleDegres) + (k + 0.5) * 2.0 * Pi / evidements;
-        chemin.addEllipse(centre + QPointF(std::cos(milieu), std::sin(milieu)) * rCentre, rTrou, rTrou);
+        chemin.addEllipse(
+            centre + QPointF(std::cos(milieu), std::sin(milieu)) * rCentre, rTrou, rTrou);
     }
     chemin.setFillRule(Qt::OddEvenFill);
     return chemin;
@@ -85,8 +89,8 @@ QImage image(int etape)
     const double rPetite = module * dentsPetite / 2.0;
     const QPointF cGrande(49.5, 36.0);
     const double direction = radians(120.0);
-    const QPointF cPetite = cGrande
-        + QPointF(std::cos(direction), std::sin(direction)) * (rGrande + rPetite + 0.6);
+    const QPointF cPetite
+        = cGrande + QPointF(std::cos(direction), std::sin(direction)) * (rGrande + rPetite + 0.6);
     // Un tiers de dent par image ; la petite roue tourne en sens inverse,
     // plus vite, avec une dent décalée d'un demi-pas pour engrener.
     const double pasGrande = 360.0 / dentsGrande;

@@ -17,8 +17,8 @@ const Teinte Vert { QColor(0x8e, 0xe0, 0x7a), QColor(0x2a, 0x86, 0x3a), QColor(0
     QColor(0xff, 0xff, 0xf0), QColor(0x0c, 0x30, 0x10, 220) };
 const Teinte Rouge { QColor(0xf4, 0x8a, 0x6a), QColor(0xa8, 0x2a, 0x1c), QColor(0x48, 0x0e, 0x08),
     QColor(0xff, 0xf6, 0xe8), QColor(0x40, 0x08, 0x04, 220) };
-const Teinte Sarcelle { QColor(0x7a, 0xd0, 0xd0), QColor(0x1c, 0x6c, 0x78), QColor(0x08, 0x2c, 0x32),
-    QColor(0xff, 0xff, 0xf4), QColor(0x04, 0x24, 0x2a, 220) };
+const Teinte Sarcelle { QColor(0x7a, 0xd0, 0xd0), QColor(0x1c, 0x6c, 0x78),
+    QColor(0x08, 0x2c, 0x32), QColor(0xff, 0xff, 0xf4), QColor(0x04, 0x24, 0x2a, 220) };
 
 // Corps d'un bouton bombé : contour sombre, dégradé, reflet en haut.
 void corpsBouton(QPainter& p, const QRectF& r, double rayon, const Teinte& t)
@@ -52,7 +52,8 @@ void triangle(QPainter& p, const QPointF& centre, double taille, bool versGauche
 {
     const double s = versGauche ? -1.0 : 1.0;
     QPolygonF poly;
-    poly << centre + QPointF(s * taille * 0.55, 0) << centre + QPointF(-s * taille * 0.45, -taille * 0.6)
+    poly << centre + QPointF(s * taille * 0.55, 0)
+         << centre + QPointF(-s * taille * 0.45, -taille * 0.6)
          << centre + QPointF(-s * taille * 0.45, taille * 0.6);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
@@ -76,7 +77,8 @@ QImage bouton(const QString& legende, const Teinte& t, int fleche = 0)
         triangle(p, QPointF(x + 5, bande.center().y()), 10, true, t.legende);
         x += 16;
     }
-    texteCentre(p, QRectF(x, bande.top(), largeurTexte, bande.height()), legende, f, t.legende, t.ombre);
+    texteCentre(
+        p, QRectF(x, bande.top(), largeurTexte, bande.height()), legende, f, t.legende, t.ombre);
     if (fleche > 0) {
         const double xf = x + largeurTexte + 11;
         triangle(p, QPointF(xf, bande.center().y() + 1), 10, false, t.ombre);
@@ -209,7 +211,8 @@ QImage dosTuile()
     for (int y = 10; y < 72; y += 10)
         for (int x = 10 + (y / 10 % 2) * 5; x < 52; x += 10) {
             QPolygonF losange;
-            losange << QPointF(x, y - 2) << QPointF(x + 2, y) << QPointF(x, y + 2) << QPointF(x - 2, y);
+            losange << QPointF(x, y - 2) << QPointF(x + 2, y) << QPointF(x, y + 2)
+                    << QPointF(x - 2, y);
             p.drawPolygon(losange);
         }
     p.setBrush(QColor(0x14, 0x44, 0x4a));
@@ -243,7 +246,8 @@ QImage dessineTuile(int largeur, int hauteur, const QString& lettre)
     p.drawRoundedRect(face, rayon - 1, rayon - 1);
     // Reflet en haut à gauche et filet gravé discret.
     p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
-    p.drawLine(QPointF(face.left() + rayon, face.top() + 0.5), QPointF(face.right() - rayon, face.top() + 0.5));
+    p.drawLine(QPointF(face.left() + rayon, face.top() + 0.5),
+        QPointF(face.right() - rayon, face.top() + 0.5));
     p.setPen(QPen(QColor(0xa0, 0x84, 0x58, 80), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(face.adjusted(3, 3, -3, -3), rayon - 2, rayon - 2);
@@ -316,8 +320,8 @@ void fabriquePieces(Atelier& atelier)
     const struct {
         const char* nom;
         char op;
-    } signes[] = { { "op-plus", '+' }, { "op-moins", '-' }, { "op-fois", 'x' }, { "op-divise", '/' },
-        { "egal", '=' } };
+    } signes[] = { { "op-plus", '+' }, { "op-moins", '-' }, { "op-fois", 'x' },
+        { "op-divise", '/' }, { "egal", '=' } };
     for (const auto& s : signes) {
         atelier.enregistre(QLatin1String(s.nom), signeGrand(s.op));
         atelier.enregistre(QLatin1String(s.nom) + QStringLiteral("-petit"), signePetit(s.op));

@@ -10,7 +10,8 @@ constexpr double Pi = 3.14159265358979323846;
 
 QRgb teinte(const QColor& c, double facteur, double ajout = 0.0)
 {
-    auto canal = [&](double v) { return std::clamp(int(std::lround(v * facteur + ajout)), 0, 255); };
+    auto canal
+        = [&](double v) { return std::clamp(int(std::lround(v * facteur + ajout)), 0, 255); };
     return qRgb(canal(c.red()), canal(c.green()), canal(c.blue()));
 }
 
@@ -75,7 +76,8 @@ QImage rideau()
         for (int x = 0; x < largeur; ++x) {
             const double b = brossage.valeur(x, y) - 0.5;
             const double u = bruitOctaves(usure, x, y) - 0.5;
-            image.setPixel(x, y, teinte(acier, profil * (1.0 + 0.16 * b + 0.18 * u), grain.entre(-3, 3)));
+            image.setPixel(
+                x, y, teinte(acier, profil * (1.0 + 0.16 * b + 0.18 * u), grain.entre(-3, 3)));
         }
     }
     QPainter p(&image);
@@ -103,7 +105,8 @@ double veinage(int x, int y)
     static const BruitPeriodique noeuds(128, 128, 64, 32, 34);
     const double d = bruitOctaves(deformation, x, y);
     const double cernes = 0.5 + 0.5 * std::sin((y + 22.0 * d) * 2.0 * Pi / 16.0);
-    double v = 0.42 + 0.3 * std::pow(cernes, 3.0) + 0.28 * fibres.valeur(x, y) - 0.12 * noeuds.valeur(x, y);
+    double v = 0.42 + 0.3 * std::pow(cernes, 3.0) + 0.28 * fibres.valeur(x, y)
+        - 0.12 * noeuds.valeur(x, y);
     const int dansLatte = y % 64;
     if (dansLatte == 0)
         v *= 0.45;
@@ -120,9 +123,11 @@ QImage bois(const QColor& sombre, const QColor& moyen, const QColor& clair, doub
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const double v = veinage(x, y);
-            QColor c = v < 0.5 ? melange(sombre, moyen, v * 2.0) : melange(moyen, clair, (v - 0.5) * 2.0);
+            QColor c = v < 0.5 ? melange(sombre, moyen, v * 2.0)
+                               : melange(moyen, clair, (v - 0.5) * 2.0);
             // Reflet en diagonale, périodique sur la tuile.
-            const double lustre = reflet * std::pow(0.5 + 0.5 * std::sin((x + y) * 2.0 * Pi / 128.0), 6.0);
+            const double lustre
+                = reflet * std::pow(0.5 + 0.5 * std::sin((x + y) * 2.0 * Pi / 128.0), 6.0);
             image.setPixel(x, y, teinte(c, 1.0 + lustre, grain.entre(-2, 2)));
         }
     }
