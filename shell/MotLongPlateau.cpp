@@ -126,6 +126,10 @@ void MotLong::construitPlateau()
     LettresRangLbl->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
     LettresRangLbl->hide();
     LettresList = place(new ListeMots(this), 10155, 6445, 1710, 1830);
+    LettresList->setFont(policeTitre(11));
+    LettresList->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #f3ead3; color: #2a1d10; border: 2px solid #8a6a32; }"
+        "QListWidget::item:selected { background: #d9a93a; color: #1a1208; }"));
     LettresList->hide();
 
     const auto compteur = [this](int top) {
