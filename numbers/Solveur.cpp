@@ -28,15 +28,32 @@ constexpr std::uint8_t bit(int position)
     return static_cast<std::uint8_t>(1u << (position - 1));
 }
 
+// Somme des positions de plaques d'un ensemble, pour chaque ensemble.
+constexpr auto sommesPositions = [] {
+    std::array<int, 64> sommes {};
+    for (int masque = 0; masque < 64; ++masque) {
+        for (int p = 1; p <= 6; ++p) {
+            if (masque & bit(p))
+                sommes[masque] += p;
+        }
+    }
+    return sommes;
+}();
+
 int sommePositions(std::uint8_t masque)
 {
-    int somme = 0;
-    for (int p = 1; p <= 6; ++p) {
-        if (masque & bit(p))
-            somme += p;
-    }
-    return somme;
+    return sommesPositions[masque];
 }
+
+// multiplePetit[P][V] : P est un multiple de V, pour une plaque P et un partiel V plus petit.
+constexpr auto multiplePetit = [] {
+    std::array<std::array<bool, 101>, 101> table {};
+    for (int P = 1; P <= 100; ++P) {
+        for (int V = 1; V <= P; ++V)
+            table[P][V] = P % V == 0;
+    }
+    return table;
+}();
 
 void ecrisOperateur(char op, std::string& s)
 {
@@ -100,9 +117,16 @@ void Solveur::ChiffresCherche(std::array<std::int32_t, 7>& Plaques, std::int16_t
             std::swap(Plaques[i], Plaques[m]);
     }
     plaques_[0] = 0;
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 6; ++i) {
         plaques_[i] = Plaques[i];
+        inverses_[i] = Plaques[i] > 0 ? UINT64_MAX / static_cast<std::uint64_t>(Plaques[i]) + 1 : 0;
+    }
     cible_ = Cible;
+    for (int q = 1; q <= 6; ++q) {
+        const std::int64_t P = plaques_[q];
+        justeAvant_[q]
+            = { cible_, cible_ * P, cible_ + P, cible_ - P, cible_ % P == 0 ? cible_ / P : -1 };
+    }
     relevé_ = &relevé;
     suivi_ = suivi;
     if (relevé.SolutionValeur.empty() || relevé.SolutionTexte.empty()) {
@@ -141,18 +165,28 @@ void Solveur::ChiffresCherche(std::array<std::int32_t, 7>& Plaques, std::int16_t
 
 // ---- Les quatre opérations d'une chaîne : V est le résultat partiel, P la nouvelle plaque.
 
-Solveur::Forme Solveur::divise(std::int64_t V, std::int64_t P)
+Solveur::Forme Solveur::divise(std::int64_t V, int q) const
 {
+    const std::int64_t P = plaques_[q];
     if (P == 1 || V == 1)
         return {};
     if (V > P) {
-        if (V % P != 0)
+        if (!multipleDePlaque(V, q))
             return {};
         return { V / P, false, true };
     }
-    if (P % V != 0)
+    if (P <= 100 ? !multiplePetit[P][V] : P % V != 0)
         return {};
     return { P / V, true, true };
+}
+
+bool Solveur::multipleDePlaque(std::int64_t n, int q) const
+{
+    // Sur 32 bits, n est un multiple de la plaque si n × ⌈2⁶⁴ / plaque⌉, pris modulo 2⁶⁴,
+    // reste sous ce même nombre : une multiplication au lieu d'une division.
+    if (n < 0 || n > 0xFFFFFFFF)
+        return n % plaques_[q] == 0;
+    return static_cast<std::uint64_t>(n) * inverses_[q] <= inverses_[q] - 1;
 }
 
 Solveur::Forme Solveur::soustrait(std::int64_t V, std::int64_t P)
@@ -184,12 +218,36 @@ bool Solveur::procheQuotient(std::int64_t grand, std::int64_t petit) const
     return grand % petit == 0;
 }
 
+bool Solveur::procheQuotientPlaque(std::int64_t V, int q) const
+{
+    const std::int64_t P = plaques_[q];
+    if (V < (cible_ - écart_) * P || V > (cible_ + écart_) * P)
+        return false;
+    return multipleDePlaque(V, q);
+}
+
+// Une fois une solution exacte connue, seuls les calculs exacts comptent : une valeur à qui il
+// ne reste que la plaque q ne peut plus donner la cible que si elle vaut la cible, ou la cible
+// multipliée par, augmentée de, diminuée de ou divisée par cette plaque.
+bool Solveur::peutFinir(std::int64_t V, int q) const
+{
+    const auto& a = justeAvant_[q];
+    return (V == a[0]) | (V == a[1]) | (V == a[2]) | (V == a[3]) | (V == a[4]);
+}
+
+// De même, joint à X par une opération, Y ne peut donner la cible exacte que parmi ces valeurs.
+Solveur::Partenaires Solveur::partenairesJustes(std::int64_t X) const
+{
+    const std::int64_t C = cible_;
+    return { { C * X, X % C == 0 ? X / C : -1, X + C, X - C, C % X == 0 ? C / X : -1, C - X } };
+}
+
 // ---- Étape 1 : deux plaques, la plus grande d'abord.
 
 void Solveur::Divise1(int i, int j)
 {
     const std::int64_t V = plaques_[i], P = plaques_[j];
-    if (P != 1 && V % P == 0)
+    if (P != 1 && multipleDePlaque(V, j))
         entree1(V / P, '/', i, j);
 }
 
@@ -235,7 +293,7 @@ void Solveur::entree1(std::int64_t valeur, char op, int i, int j)
 
 void Solveur::Divise2(int i, int j, int m)
 {
-    const Forme f = divise(t1_[nb1_].valeur, plaques_[m]);
+    const Forme f = divise(t1_[nb1_].valeur, m);
     if (f.formee)
         entree2(f, '/', i, j, m);
 }
@@ -283,7 +341,7 @@ void Solveur::entree2(Forme f, char op, int i, int j, int m)
 
 void Solveur::Divise3(int i, int j, int m, int n)
 {
-    const Forme f = divise(t2_[nb2_].valeur, plaques_[n]);
+    const Forme f = divise(t2_[nb2_].valeur, n);
     if (f.formee)
         entree3(f, '/', i, j, m, n);
 }
@@ -331,7 +389,7 @@ void Solveur::entree3(Forme f, char op, int i, int j, int m, int n)
 
 void Solveur::Divise4(int i, int j, int m, int n, int o)
 {
-    const Forme f = divise(t3_[nb3_].valeur, plaques_[o]);
+    const Forme f = divise(t3_[nb3_].valeur, o);
     if (f.formee)
         valeur4(f, '/', i, j, m, n, o);
 }
@@ -359,9 +417,12 @@ void Solveur::valeur4(Forme f, char op, int i, int j, int m, int n, int o)
 {
     valeur4_ = f.valeur;
     recette4_ = { nb3_, 0, static_cast<std::uint8_t>(o), op, f.inverse };
+    const int q = 21 - (i + j + m + n + o);
+    if (écart_ == 0 && !peutFinir(valeur4_, q))
+        return;
     if (proche(valeur4_))
         Résultat5(valeur4_, [this](std::string& s) { ecrisV4(s); });
-    Combine5(21 - (i + j + m + n + o));
+    Combine5(q);
 }
 
 void Solveur::Combine5(int q)
@@ -380,7 +441,7 @@ void Solveur::Combine5(int q)
         Résultat6(V - P, texte('-'));
     if (proche(V + P))
         Résultat6(V + P, texte('+'));
-    if (P != 1 && V > P && procheQuotient(V, P))
+    if (P != 1 && V > P && procheQuotientPlaque(V, q))
         Résultat6(V / P, texte('/'));
 }
 
@@ -430,7 +491,7 @@ void Solveur::entree22(std::int64_t valeur, char op, bool bDevant, int a, int b)
 
 void Solveur::Divise22(int k)
 {
-    const Forme f = divise(t22_[nb22_].valeur, plaques_[k]);
+    const Forme f = divise(t22_[nb22_].valeur, k);
     if (f.formee)
         valeur221(f, '/', k);
 }
@@ -460,9 +521,11 @@ void Solveur::valeur221(Forme f, char op, int k)
 {
     valeur221_ = f.valeur;
     recette221_ = { nb22_, 0, static_cast<std::uint8_t>(k), op, f.inverse };
+    const int q = 21 - (sommePositions(t22_[nb22_].masque) + k);
+    if (écart_ == 0 && !peutFinir(valeur221_, q))
+        return;
     if (proche(valeur221_))
         Résultat5(valeur221_, [this](std::string& s) { ecrisV221(s); });
-    const int q = 21 - (sommePositions(t22_[nb22_].masque) + k);
     Divise221(q);
     Soustrait221(q);
     Ajoute221(q);
@@ -489,7 +552,7 @@ void Solveur::Divise221(int q)
 {
     const std::int64_t V = valeur221_, P = plaques_[q];
     const auto ecrisV = [this](std::string& s) { ecrisV221(s); };
-    if (P != 1 && procheQuotient(V, P))
+    if (P != 1 && procheQuotientPlaque(V, q))
         Résultat6(V / P, texteFermeture(ecrisV, '/', P));
 }
 
@@ -576,7 +639,10 @@ void Solveur::phaseC()
         const int libre = toutes & ~t1_[a].masque;
         const std::int64_t X = t1_[a].valeur;
         const auto ecrisX = [this, a](std::string& s) { ecrisT1(a, s); };
+        const Partenaires justes = partenairesJustes(X);
         for (int r = rang22_.debut[libre]; r < rang22_.debut[libre + 1]; ++r) {
+            if (écart_ == 0 && !justes.contient(rang22_.valeurs[r]))
+                continue;
             const int b = rang22_.indices[r];
             verifiePaire(
                 rang22_.valeurs[r], X, [this, b](std::string& s) { ecrisT22(b, s); }, ecrisX);
@@ -615,9 +681,11 @@ void Solveur::valeur23(std::int64_t valeur, char op, bool bDevant, int a, int b)
 {
     valeur23_ = valeur;
     recette23_ = { a, b, 0, op, bDevant };
+    const int q = 21 - sommePositions(static_cast<std::uint8_t>(t1_[a].masque | t2_[b].masque));
+    if (écart_ == 0 && !peutFinir(valeur, q))
+        return;
     if (proche(valeur))
         Résultat5(valeur, [this](std::string& s) { ecrisV23(s); });
-    const int q = 21 - sommePositions(static_cast<std::uint8_t>(t1_[a].masque | t2_[b].masque));
     Divise23(q);
     Soustrait23(q);
     Multiplie23(q);
@@ -628,7 +696,7 @@ void Solveur::Divise23(int q)
 {
     const std::int64_t V = valeur23_, P = plaques_[q];
     const auto ecrisV = [this](std::string& s) { ecrisV23(s); };
-    if (P != 1 && procheQuotient(V, P))
+    if (P != 1 && procheQuotientPlaque(V, q))
         Résultat6(V / P, texteFermeture(ecrisV, '/', P));
 }
 
@@ -668,7 +736,10 @@ void Solveur::phaseE()
         const int libre = toutes & ~t1_[a].masque;
         const std::int64_t X = t1_[a].valeur;
         const auto ecrisX = [this, a](std::string& s) { ecrisT1(a, s); };
+        const Partenaires justes = partenairesJustes(X);
         for (int r = rang3_.debut[libre]; r < rang3_.debut[libre + 1]; ++r) {
+            if (écart_ == 0 && !justes.contient(rang3_.valeurs[r]))
+                continue;
             const int b = rang3_.indices[r];
             verifiePaire(
                 rang3_.valeurs[r], X, [this, b](std::string& s) { ecrisT3(b, s); }, ecrisX);
@@ -688,11 +759,14 @@ void Solveur::phaseF()
         const int libre = toutes & ~t2_[a].masque;
         const std::int64_t X = t2_[a].valeur;
         const auto ecrisX = [this, a](std::string& s) { ecrisT2(a, s); };
+        const Partenaires justes = partenairesJustes(X);
         const auto premier = rang2_.indices.begin() + rang2_.debut[libre];
         const auto dernier = rang2_.indices.begin() + rang2_.debut[libre + 1];
         // Seules les chaînes b > a sont essayées, et dans leur ordre.
         for (auto r = std::upper_bound(premier, dernier, a) - rang2_.indices.begin();
              r < rang2_.debut[libre + 1]; ++r) {
+            if (écart_ == 0 && !justes.contient(rang2_.valeurs[r]))
+                continue;
             const int b = rang2_.indices[r];
             verifiePaire(
                 X, rang2_.valeurs[r], ecrisX, [this, b](std::string& s) { ecrisT2(b, s); });

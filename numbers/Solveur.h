@@ -44,6 +44,7 @@ public:
 
     // Trie Plaques(1..6) en ordre décroissant, les montre une à une et cherche tous les calculs
     // qui atteignent Cible. Remplit `relevé`, qu'il faut avoir remis à zéro avant le tirage.
+    // Les plaques sont celles de la réserve (de 1 à 100).
     void ChiffresCherche(std::array<std::int32_t, 7>& Plaques, std::int16_t Cible,
         ResultatSolveur& relevé, SuiviRecherche* suivi = nullptr);
 
@@ -120,7 +121,7 @@ private:
         std::vector<std::int64_t> valeurs;
     };
 
-    static Forme divise(std::int64_t V, std::int64_t P);
+    Forme divise(std::int64_t V, int q) const;
     static Forme soustrait(std::int64_t V, std::int64_t P);
     static Forme multiplie(std::int64_t V, std::int64_t P);
     static Forme ajoute(std::int64_t V, std::int64_t P);
@@ -131,6 +132,18 @@ private:
         return d <= écart_;
     }
     bool procheQuotient(std::int64_t grand, std::int64_t petit) const;
+    bool procheQuotientPlaque(std::int64_t V, int q) const;
+    bool multipleDePlaque(std::int64_t n, int q) const;
+    struct Partenaires {
+        std::array<std::int64_t, 6> v;
+        bool contient(std::int64_t y) const
+        {
+            return (y == v[0]) | (y == v[1]) | (y == v[2]) | (y == v[3]) | (y == v[4])
+                | (y == v[5]);
+        }
+    };
+    bool peutFinir(std::int64_t V, int q) const;
+    Partenaires partenairesJustes(std::int64_t X) const;
     void rendLaMain() const
     {
         if (suivi_)
@@ -215,6 +228,8 @@ private:
     static void ecrisGroupe(const EcrisT& premier, char op, const EcrisG& second, std::string& s);
 
     std::array<std::int64_t, 7> plaques_ {};
+    std::array<std::uint64_t, 7> inverses_ {};
+    std::array<std::array<std::int64_t, 5>, 7> justeAvant_ {};
     std::int64_t cible_ = 0;
     std::int64_t écart_ = 1000;
     ResultatSolveur* relevé_ = nullptr;
