@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -36,28 +37,43 @@ double centile(std::vector<double> mesures, double fraction)
 }
 
 // Une itération par tirage : chaque recherche est chronométrée pour en tirer la distribution.
+// Le second argument est le nombre de passages par tirage, dont on garde le plus rapide : sur
+// une machine partagée, il écarte les préemptions qui n'ont rien à voir avec le solveur.
 void tiragesDeLaReserve(benchmark::State& state)
 {
     const auto tirages = tiragesAuHasard(static_cast<int>(state.range(0)));
+    const auto passages = state.range(1);
     Solveur solveur;
     ResultatSolveur relevé;
     std::vector<double> mesures;
     mesures.reserve(tirages.size());
     std::size_t k = 0;
     for (auto _ : state) {
-        Tirage t = tirages[k++ % tirages.size()];
-        relevé.remetAZero();
-        const auto debut = std::chrono::steady_clock::now();
-        solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
-        const auto fin = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(relevé.NbSolutions);
-        mesures.push_back(std::chrono::duration<double, std::milli>(fin - debut).count());
+        const Tirage& tirage = tirages[k++ % tirages.size()];
+        double meilleure = std::numeric_limits<double>::max();
+        for (std::int64_t passage = 0; passage < passages; ++passage) {
+            auto Plaques = tirage.Plaques;
+            relevé.remetAZero();
+            const auto debut = std::chrono::steady_clock::now();
+            solveur.ChiffresCherche(Plaques, tirage.Cible, relevé);
+            const auto fin = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(relevé.NbSolutions);
+            meilleure = std::min(meilleure, std::chrono::duration<double>(fin - debut).count());
+        }
+        state.SetIterationTime(meilleure);
+        mesures.push_back(meilleure * 1000);
     }
     state.counters["mediane_ms"] = centile(mesures, 0.5);
     state.counters["p99_ms"] = centile(mesures, 0.99);
     state.counters["max_ms"] = centile(mesures, 1.0);
 }
-BENCHMARK(tiragesDeLaReserve)->Arg(3000)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(tiragesDeLaReserve)
+    ->ArgNames({ "tirages", "passages" })
+    ->Args({ 3000, 1 })
+    ->Args({ 3000, 3 })
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Le tirage lourd : plus de 9 000 solutions exactes relevées.
 void tirageLourd(benchmark::State& state)

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void chaquePlaqueEstMontreeAvantSesPaires();
     void lesPremieresSolutionsDe75Et25SontReleveesDansLOrdre();
     void laPaireCentDixDonneSesQuatreEntreesDansLOrdre();
+    void uneGrandePlaqueEncadreLaChaineQuiLaPrecede();
     void lesGardesDeLaPremiereEtapeLimitentLesPaires_data();
     void lesGardesDeLaPremiereEtapeLimitentLesPaires();
     void laPlusGrandeTableAQuatrePlaquesTientDansSaCapacite();
@@ -206,6 +207,23 @@ void TestSolveur::laPaireCentDixDonneSesQuatreEntreesDansLOrdre()
     QCOMPARE(vus[3].SolutionTexte[vus[3].NbSolutions], std::string("100 + 10"));
     QCOMPARE(vus[3].SolutionChoisie, vus[3].NbSolutions);
     QCOMPARE(int(vus[3].PlaquesSolution), 2);
+}
+
+void TestSolveur::uneGrandePlaqueEncadreLaChaineQuiLaPrecede()
+{
+    Solveur solveur;
+    auto p = plaques({ 100, 8, 7, 3, 2, 1 });
+    cherche(solveur, p, 500);
+    // 8 / 2 vaut 4 ; avec la plaque 100, plus grande, la chaîne passe entre parenthèses derrière
+    // elle : la division puis la soustraction, dans cet ordre.
+    int k = 1;
+    while (k <= solveur.Nb2() && solveur.Calcul2(k) != "100 / (8 / 2)")
+        ++k;
+    QVERIFY(k < solveur.Nb2());
+    QCOMPARE(solveur.Valeur2(k), std::int64_t(25));
+    QCOMPARE(solveur.Calcul2(k + 1), std::string("100 - (8 / 2)"));
+    QCOMPARE(solveur.Valeur2(k + 1), std::int64_t(96));
+    QCOMPARE(solveur.Indice2(k), (std::array<int, 3> { 2, 5, 1 }));
 }
 
 void TestSolveur::lesGardesDeLaPremiereEtapeLimitentLesPaires_data()
