@@ -149,10 +149,10 @@ void Solveur::ChiffresCherche(std::array<std::int32_t, 7>& Plaques, std::int16_t
     if (suivi_)
         suivi_->montrePlaque(6);
 
-    // Désormais Écart est inférieur à la cible : parmi les trois plaques les plus petites,
-    // leur somme (au plus 50 + 50 + 25) a été examinée et tombe à moins de la cible. Aucune
-    // valeur nulle ou négative ne peut donc plus passer pour proche, et les soustractions sans
-    // garde qui suivent n'enregistrent jamais rien d'absurde.
+    // Désormais Écart est inférieur à la cible : toute somme de trois plaques a été examinée, et
+    // celle des trois plus petites (au plus 25 + 50 + 50 = 125) en est à moins de la cible, qui
+    // vaut au moins 100. Aucune valeur nulle ou négative ne peut donc plus passer pour proche :
+    // les soustractions sans garde qui suivent ne relèvent jamais rien d'absurde.
     phaseB();
     phaseC();
     phaseD();
