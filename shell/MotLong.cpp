@@ -2,7 +2,6 @@
 #include "MotLong.h"
 
 #include "CopieImage.h"
-#include "Reserve.h"
 #include "SacLettres.h"
 
 #include <QCloseEvent>
@@ -61,7 +60,7 @@ void MotLong::Form_Load()
         paveBoite(mur, TextureMur);
     paveBoite(ChiffresFondPic, TextureAccueil);
 
-    remplitReserve(Réserve);
+    Réserve = ::Réserve;
     Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
 
     LettresFondPic->Move((ZoneTitreLargeur - LettresFondPic->Width()) / 2,

@@ -5,7 +5,7 @@
 #include "Controles.h"
 #include "Dictionnaire.h"
 #include "Plateforme.h"
-#include "Reserve.h"
+#include "Plaques.h"
 #include "SacLettres.h"
 
 #include <QImage>
@@ -115,7 +115,7 @@ public:
 
     // Sac des lettres et réserve des plaques.
     std::array<std::uint8_t, SacLettres::NbTuiles + 1> Sac {};
-    std::array<std::uint8_t, NbPlaquesReserve + 1> Réserve {};
+    std::array<std::uint8_t, 28> Réserve {};
 
     // Mode d'écran trouvé au démarrage.
     ModeAffichage ModeInitial;
