@@ -49,6 +49,14 @@ static_assert(total() == SacLettres::NbTuiles);
 
 } // namespace
 
+int tuilePour(int Index, double x)
+{
+    constexpr int NbConsonnes = SacLettres::NbTuiles - SacLettres::DerniereVoyelle;
+    if (Index == 0)
+        return static_cast<int>(x * NbConsonnes) + SacLettres::DerniereVoyelle + 1;
+    return static_cast<int>(x * SacLettres::DerniereVoyelle) + 1;
+}
+
 void remplitSac(std::array<std::uint8_t, SacLettres::NbTuiles + 1>& Sac)
 {
     Sac[0] = 0;

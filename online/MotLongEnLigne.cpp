@@ -15,8 +15,13 @@ void MotLong::construitPanneauxEnLigne()
     Pub0Web = place(new PanneauWeb(Pub0Pic), 0, 0, 12000, 2325);
     Pub1Pic = place(new BoiteImage(this), Pub1Left, 0, 3405, 11805);
     Pub1Web = place(new PanneauWeb(Pub1Pic), 0, 0, 3405, 11805);
-    for (PanneauWeb* panneau : { Pub0Web, Pub1Web })
+    // Tant qu'aucune page n'y est chargée, un cadre montre son volet fermé.
+    for (BoiteImage* cadre : { Pub0Pic, Pub1Pic })
+        pave(cadre->surface(), TextureMur);
+    for (PanneauWeb* panneau : { Pub0Web, Pub1Web }) {
         panneau->setStyleSheet(styleVide);
+        panneau->hide();
+    }
 
     NonConnectéPic = place(new BoiteImage(this), 0, 0, 7095, 3615);
     BitBlt(NonConnectéPic->surface(), 0, 0, 473, 241,

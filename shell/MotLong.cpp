@@ -2,7 +2,6 @@
 #include "MotLong.h"
 
 #include "CopieImage.h"
-#include "Reserve.h"
 #include "SacLettres.h"
 
 #include <QCloseEvent>
@@ -61,7 +60,7 @@ void MotLong::Form_Load()
         paveBoite(mur, TextureMur);
     paveBoite(ChiffresFondPic, TextureAccueil);
 
-    remplitReserve(Réserve);
+    Réserve = ::Réserve;
     Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
 
     LettresFondPic->Move((ZoneTitreLargeur - LettresFondPic->Width()) / 2,
@@ -73,7 +72,10 @@ void MotLong::Form_Load()
     NbLettres = 0;
     attends(PauseApresTitreMs);
 
-    descendMur(LettresMurPic);
+    LettresMurPic->setTop(MurLeve);
+    LettresMurPic->show();
+    baisseMur(LettresMurPic);
+    joue("Chute");
 
     PrésenteImg->hide();
     for (int i = 0; i < 9; ++i) {
@@ -145,20 +147,6 @@ void MotLong::paveBoite(BoiteImage* boite, const QImage& texture)
 {
     pave(boite->surface(), texture);
     boite->Refresh();
-}
-
-void MotLong::descendMur(BoiteImage* mur)
-{
-    mur->setTop(MurLeve);
-    mur->show();
-    mur->ZOrder();
-    joue("Descend");
-    while (mur->Top() < MurBaisse) {
-        laissePasser();
-        mur->setTop(mur->Top() + PasMur);
-        attends(PauseMurMs);
-    }
-    joue("Chute");
 }
 
 void MotLong::laissePasser()

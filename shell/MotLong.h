@@ -5,7 +5,7 @@
 #include "Controles.h"
 #include "Dictionnaire.h"
 #include "Plateforme.h"
-#include "Reserve.h"
+#include "Plaques.h"
 #include "SacLettres.h"
 
 #include <QImage>
@@ -13,7 +13,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class MotLong : public QWidget {
     Q_OBJECT
@@ -26,9 +29,33 @@ public:
     void Form_Load();
     void FinCmd_Click();
 
-    // Animations du décor.
+    // Déroulement : nouvelle partie, horloge du tour, animations du décor.
+    void RejouerCmd_Click();
+    void ChronoTimer_Timer();
     void GifTimer_Timer();
     void GifTimer2_Timer();
+
+    // Tirage des lettres, recherche des mots, saisie du mot et vérification.
+    void TirageLettresCmd_Click();
+    void TirageCmd_Click(int Index);
+    void AutoCmd_Click();
+    void LettresCherche();
+    void TiragePic_Click(int Index);
+    void LettresLbl_Click(int Index);
+    void LettresAnnulerCmd_Click();
+    void LettresJouerCmd_Click();
+    void MotExiste();
+
+    // Scores.
+    void AffichePoints();
+    void LettresClignote();
+    void ChiffresClignote();
+
+    // Murs et secousses.
+    void GèreMur();
+    void ChiffresMursDescend();
+    void ChiffresMur2Ouvre();
+    void ChiffresMur3Ouvre();
 
     // Bruitages : le chemin du bruitage à jouer, sans extension, puis la lecture.
     void JoueBruit();
@@ -65,9 +92,30 @@ public:
     std::array<std::int32_t, Dictionnaire::NbBlocs> BlocFin {};
     std::string TexteDico; // le fichier tel que lu, libéré après le démarrage
 
+    // Tirage des lettres.
+    std::array<std::uint8_t, 10> TuilesTirées {};
+    std::int16_t TirageEnCours = 0;
+    std::string LettresTirées;
+
+    // Mots trouvés pour le tirage, les plus longs d'abord, numérotés à partir de 1 :
+    // MotsTrouvés[1] est le mot de l'ordinateur, vide quand rien n'est trouvé.
+    std::string LettresTriées;
+    std::vector<std::string> MotsTrouvés { std::string(), std::string() };
+    std::int16_t NbMots = 0;
+
+    // Saisie du mot du joueur.
+    std::string MotJoueur;
+    std::uint8_t NbLettresMot = 0;
+    std::int16_t MotJoué = 0;
+    std::int16_t RetourEnCours = 0;
+
+    // Affichage des scores.
+    std::int16_t FondClignote = 0;
+    std::int32_t Pourcentage = 0;
+
     // Sac des lettres et réserve des plaques.
     std::array<std::uint8_t, SacLettres::NbTuiles + 1> Sac {};
-    std::array<std::uint8_t, NbPlaquesReserve + 1> Réserve {};
+    std::array<std::uint8_t, 28> Réserve {};
 
     // Mode d'écran trouvé au démarrage.
     ModeAffichage ModeInitial;
@@ -174,9 +222,24 @@ private:
     // Démarrage.
     bool chargeDictionnaire();
     void glisseTuileTitre(int k);
-    void descendMur(BoiteImage* mur);
     void construitImagesAnimees();
     void paveBoite(BoiteImage* boite, const QImage& texture);
+
+    // Horloge du tour : arrêt, remise à zéro de l'affichage, départ à 5:00.
+    void arreteChrono();
+    void chronoAZero();
+    void demarreChrono();
+    void afficheChrono();
+
+    // Tuiles et scores.
+    void bougeTuile(int Index, int left, int top, bool laissePasserChaquePas);
+    void bruleCase(int k);
+    void afficheNombre(int nombre, int premierePlace, int places, int modele);
+
+    // Murs.
+    void monteMur(BoiteImage* mur);
+    void baisseMur(BoiteImage* mur);
+    void secoue(int fois, int amplitude, const std::function<int(int)>& pause);
 
     // Pas d'animation : laisser passer les événements, puis attendre.
     void laissePasser();
@@ -187,5 +250,6 @@ private:
     Plateforme& plateforme_;
     QImage fond_;
     bool enSortie_ = false;
+    bool autoEnAttente_ = false;
     bool doubleClicSauvé_ = false;
 };

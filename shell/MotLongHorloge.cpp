@@ -43,3 +43,58 @@ void MotLong::GifTimer2_Timer()
         *images[ImageEngrenage - 1], 0, 0, Rop::SrcCopy);
     GearFond->Refresh();
 }
+
+void MotLong::afficheChrono()
+{
+    ChronoImage[0]->setPicture(ChiffresModèle[ChronoSecondes]);
+    ChronoImage[1]->setPicture(ChiffresModèle[ChronoDizaines]);
+    ChronoImage[2]->setPicture(ChiffresModèle[ChronoMinutes]);
+}
+
+void MotLong::arreteChrono()
+{
+    ChronoTimer->setEnabled(false);
+}
+
+void MotLong::chronoAZero()
+{
+    for (int i = 0; i < 3; ++i)
+        ChronoImage[i]->setPicture(ChiffresModèle[0]);
+}
+
+void MotLong::demarreChrono()
+{
+    ChronoMinutes = 5;
+    ChronoDizaines = 0;
+    ChronoSecondes = 0;
+    afficheChrono();
+    ChronoTimer->setEnabled(true);
+}
+
+void MotLong::ChronoTimer_Timer()
+{
+    // L'horloge compte les impulsions, pas l'heure : une animation longue la
+    // retarde d'autant.
+    if (ChronoSecondes > 0) {
+        --ChronoSecondes;
+    } else {
+        ChronoSecondes = 9;
+        if (ChronoDizaines > 0) {
+            --ChronoDizaines;
+        } else {
+            ChronoDizaines = 5;
+            --ChronoMinutes;
+        }
+    }
+    afficheChrono();
+
+    const bool uneMinute = ChronoMinutes == 1 && ChronoDizaines == 0 && ChronoSecondes == 0;
+    if (Jeu == 2 && uneMinute && LettresPrêtes == 0)
+        AutoCmd_Click();
+
+    if (ChronoMinutes == 0 && ChronoDizaines == 0 && ChronoSecondes == 0) {
+        if (Jeu == 2)
+            LettresJouerCmd_Click();
+        ChronoTimer->setEnabled(false);
+    }
+}

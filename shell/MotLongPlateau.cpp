@@ -126,6 +126,10 @@ void MotLong::construitPlateau()
     LettresRangLbl->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
     LettresRangLbl->hide();
     LettresList = place(new ListeMots(this), 10155, 6445, 1710, 1830);
+    LettresList->setFont(policeTitre(11));
+    LettresList->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #f3ead3; color: #2a1d10; border: 2px solid #8a6a32; }"
+        "QListWidget::item:selected { background: #d9a93a; color: #1a1208; }"));
     LettresList->hide();
 
     const auto compteur = [this](int top) {
@@ -202,6 +206,18 @@ void MotLong::construitHorlogeEtScores()
 void MotLong::relieEvenements()
 {
     FinCmd->Click = [this] { FinCmd_Click(); };
+    RejouerCmd->Click = [this] { RejouerCmd_Click(); };
+    TirageLettresCmd->Click = [this] { TirageLettresCmd_Click(); };
+    for (int i = 0; i < 2; ++i)
+        TirageCmd[i]->Click = [this, i] { TirageCmd_Click(i); };
+    AutoCmd->Click = [this] { AutoCmd_Click(); };
+    for (int i = 0; i < 9; ++i) {
+        TiragePic[i]->Click = [this, i] { TiragePic_Click(i); };
+        LettresLbl[i]->Click = [this, i] { LettresLbl_Click(i); };
+    }
+    LettresAnnulerCmd->Click = [this] { LettresAnnulerCmd_Click(); };
+    LettresJouerCmd->Click = [this] { LettresJouerCmd_Click(); };
+    ChronoTimer->surImpulsion([this] { ChronoTimer_Timer(); });
     GifTimer->surImpulsion([this] { GifTimer_Timer(); });
     GifTimer2->surImpulsion([this] { GifTimer2_Timer(); });
 }

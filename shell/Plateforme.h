@@ -64,6 +64,11 @@ public:
     virtual void fixeDelaiDoubleClic(int ms) = 0;
     virtual ModeAffichage modeAffichage() const = 0;
 
+    // Hasard des tirages : une nouvelle graine prise à l'heure du jour, puis une
+    // valeur uniforme dans [0, 1).
+    virtual void semeHasard() = 0;
+    virtual double hasard() = 0;
+
     // Message bloquant en cas de faute qui empêche de jouer.
     virtual void signaleErreur(const QString& titre, const QString& message) = 0;
     // Fin du programme, sur-le-champ.

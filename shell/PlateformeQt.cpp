@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -134,6 +135,21 @@ ModeAffichage PlateformeQt::modeAffichage() const
         mode.frequence = static_cast<std::int16_t>(ecran->refreshRate());
     }
     return mode;
+}
+
+void PlateformeQt::semeHasard()
+{
+    // L'heure du jour à la microseconde : deux tirages rapprochés, comme un
+    // nouveau tirage après une tuile déjà sortie, ont des graines différentes.
+    const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
+    const auto jour = std::chrono::duration_cast<std::chrono::microseconds>(maintenant)
+        % std::chrono::microseconds(std::chrono::hours(24));
+    hasard_.seed(static_cast<std::uint64_t>(jour.count()));
+}
+
+double PlateformeQt::hasard()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(hasard_);
 }
 
 void PlateformeQt::signaleErreur(const QString& titre, const QString& message)

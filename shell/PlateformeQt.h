@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <random>
+
 class QSoundEffect;
 
 class PlateformeQt : public Plateforme {
@@ -21,6 +23,8 @@ public:
     int delaiDoubleClic() const override;
     void fixeDelaiDoubleClic(int ms) override;
     ModeAffichage modeAffichage() const override;
+    void semeHasard() override;
+    double hasard() override;
     void signaleErreur(const QString& titre, const QString& message) override;
     void termine() override;
 
@@ -29,4 +33,5 @@ private:
 
     QHash<QString, QSoundEffect*> sons_;
     QSoundEffect* sonEnCours_ = nullptr;
+    std::mt19937_64 hasard_;
 };

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
+#include <random>
+#include <utility>
 #include <vector>
 
 class MinuterieFactice final : public HiResTimer {
@@ -36,7 +39,12 @@ public:
         return std::make_unique<MinuterieFactice>();
     }
     void pause(int ms) override { pauses.push_back(ms); }
-    void laissePasser() override { ++passages; }
+    void laissePasser() override
+    {
+        ++passages;
+        if (auto action = std::exchange(aLaProchainePasse, nullptr))
+            action();
+    }
     void joueSon(const QString& fichier) override
     {
         fichiersSons << fichier;
@@ -50,6 +58,15 @@ public:
         doubleClicsPoses.push_back(ms);
     }
     ModeAffichage modeAffichage() const override { return mode; }
+    void semeHasard() override { ++semis; }
+    double hasard() override
+    {
+        if (tirages.empty())
+            return std::uniform_real_distribution<double>(0.0, 1.0)(suite_);
+        const double x = tirages.front();
+        tirages.erase(tirages.begin());
+        return x;
+    }
     void signaleErreur(const QString& titre, const QString& message) override
     {
         erreurs << titre + QStringLiteral(" : ") + message;
@@ -58,6 +75,8 @@ public:
 
     std::vector<int> pauses;
     int passages = 0;
+    // Un clic du joueur qui arrive pendant la prochaine animation.
+    std::function<void()> aLaProchainePasse;
     QStringList bruitages;
     QStringList fichiersSons;
     std::vector<QColor> grisPoses;
@@ -66,7 +85,10 @@ public:
     ModeAffichage mode { 1280, 1024, 24, 60 };
     QStringList erreurs;
     int fins = 0;
+    int semis = 0;
+    std::vector<double> tirages; // les valeurs que rendra hasard(), dans l'ordre
 
 private:
     QString dossier_;
+    std::mt19937 suite_ { 20261212 }; // au-delà des valeurs prévues, une suite fixe
 };

@@ -1,0 +1,3 @@
+# Mesure du solveur de chiffres : temps par tirage sur des tirages au hasard de la réserve
+# et sur un tirage lourd.
+quarnel_bench(bench_chiffres SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bench_chiffres.cpp LIBS quarnel_chiffres)

@@ -1,0 +1,181 @@
+// La saisie du mot du joueur : les tuiles montent dans la ligne du mot, redescendent
+// à l'annulation, et le mot proposé est vérifié, classé et compté.
+#include "MotLong.h"
+
+#include "CopieImage.h"
+
+using namespace Constantes;
+
+namespace {
+
+constexpr int PauseFeuMs = 20;
+// Les images du feu d'une case vidée : la flamme monte (8 à 16), puis retombe (0 à 7).
+constexpr int OrdreFeu[NbImagesFeu] = { 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 1, 2, 3, 4, 5, 6, 7 };
+
+} // namespace
+
+void MotLong::bougeTuile(int Index, int left, int top, bool laissePasserChaquePas)
+{
+    BoiteImage* tuile = TiragePic[Index];
+    const auto pas = [&] {
+        if (laissePasserChaquePas) {
+            pasVisible();
+        } else {
+            // Pendant qu'une tuile monte, aucun autre clic n'est traité.
+            LettresFondPic->Refresh();
+            attends(PasMinimalMs);
+        }
+    };
+    while (tuile->Top() != top) {
+        tuile->setTop(tuile->Top() + (tuile->Top() < top ? PasTuile : -PasTuile));
+        pas();
+    }
+    while (tuile->Left() != left) {
+        tuile->setLeft(tuile->Left() + (tuile->Left() < left ? PasTuile : -PasTuile));
+        pas();
+    }
+}
+
+void MotLong::TiragePic_Click(int Index)
+{
+    if (RetourEnCours == -1 || LettresPrêtes == 0 || TirageLettresCmd->Visible()
+        || TiragePic[Index]->Top() != LigneTirage)
+        return;
+    TiragePic[Index]->ZOrder();
+    bougeTuile(Index, caseTuile(NbLettresMot), LigneMot, false);
+    MotJoueur += LettresLbl[Index]->Caption().toLower().toStdString();
+    ++NbLettresMot;
+    if (MotJoué != -1) {
+        LettresAnnulerCmd->show();
+        LettresJouerCmd->show();
+    }
+}
+
+void MotLong::LettresLbl_Click(int Index)
+{
+    TiragePic_Click(Index);
+}
+
+void MotLong::LettresAnnulerCmd_Click()
+{
+    for (Image* bouton : { LettresAnnulerCmd, LettresJouerCmd }) {
+        bouton->hide();
+        bouton->Refresh();
+    }
+    RetourEnCours = -1;
+    for (int i = 0; i < 9; ++i) {
+        if (TiragePic[i]->Top() != LigneMot)
+            continue;
+        TiragePic[i]->ZOrder();
+        bougeTuile(i, caseTuile(i), LigneTirage, true);
+    }
+    NbLettresMot = 0;
+    MotJoueur.clear();
+    RetourEnCours = 0;
+}
+
+void MotLong::LettresJouerCmd_Click()
+{
+    RejouerCmd->hide();
+    arreteChrono();
+    LettresAnnulerCmd->hide();
+    LettresJouerCmd->hide();
+    MotJoué = -1;
+    for (BoiteImage* tuile : TiragePic)
+        tuile->setEnabled(false);
+
+    MotExiste();
+
+    if (MotJoueur.size() == MotsTrouvés[1].size()) {
+        joue("Applause2");
+        AffichePoints();
+    } else {
+        LettresAnnulerCmd_Click();
+        std::string plusLong = MotsTrouvés[1];
+        for (char& c : plusLong)
+            c = static_cast<char>(c - 'a' + 'A');
+        MotsTrouvés[1] = plusLong;
+        joue("Rire2");
+        // Le mot de l'ordinateur s'écrit avec les tuiles : pour une lettre répétée,
+        // la première tuile libre qui la porte.
+        for (char lettre : plusLong) {
+            for (int j = 0; j < 9; ++j) {
+                if (TiragePic[j]->Top() == LigneTirage
+                    && LettresLbl[j]->Caption() == QString(QLatin1Char(lettre))) {
+                    TiragePic_Click(j);
+                    break;
+                }
+            }
+        }
+        AffichePoints();
+    }
+    TirageLettresCmd->show();
+    TirageChiffresCmd->show();
+}
+
+void MotLong::MotExiste()
+{
+    LettresList->clear();
+    for (int i = 1; i <= NbMots; ++i) {
+        const std::string& mot = MotsTrouvés[i];
+        LettresList->addItem(
+            QStringLiteral("%1 %2").arg(mot.size()).arg(QString::fromStdString(mot).toUpper()));
+    }
+    LettresList->show();
+
+    PointsJoueur = 0;
+    PointsOrdinateur = static_cast<std::uint8_t>(MotsTrouvés[1].size());
+    for (int i = 1; i <= NbMots; ++i) {
+        if (MotsTrouvés[i] != MotJoueur)
+            continue;
+        LettresList->setCurrentRow(i - 1);
+        LettresList->scrollToItem(LettresList->currentItem());
+        LettresList->Refresh();
+        LettresRangLbl->setCaption(QStringLiteral("%1 / %2").arg(i).arg(NbMots));
+        LettresRangLbl->show();
+        LettresRangLbl->Refresh();
+        PointsJoueur = static_cast<std::uint8_t>(MotJoueur.size());
+        return;
+    }
+
+    // Mot refusé : chaque tuile redescend à sa case du tirage, et sa case brûle.
+    LettresRangLbl->setCaption(QStringLiteral("0 / %1").arg(NbMots));
+    LettresRangLbl->show();
+    for (int k = 1; k <= NbLettresMot; ++k) {
+        for (int j = 0; j < 9; ++j) {
+            if (TiragePic[j]->Top() != LigneMot || TiragePic[j]->Left() != caseTuile(k - 1))
+                continue;
+            TiragePic[j]->ZOrder();
+            bougeTuile(j, caseTuile(j), LigneTirage, true);
+            break;
+        }
+        bruleCase(k);
+    }
+    NbLettresMot = 0;
+    MotJoueur.clear();
+}
+
+void MotLong::bruleCase(int k)
+{
+    const int x = (k - 1) * 72 + 10;
+    const int y = 10;
+    const int largeur = FirePic1.width();
+    const int hauteur = FirePic1.height();
+    QImage& plateau = LettresFondPic->surface();
+    const QRect zone(x, y, largeur, hauteur);
+
+    FirePic1.fill(Qt::white);
+    BitBlt(FirePic1, 0, 0, largeur, hauteur, plateau, x, y, Rop::SrcAnd);
+    joue("Laser");
+    for (int i : OrdreFeu) {
+        FirePic2.fill(Qt::white);
+        BitBlt(FirePic2, 0, 0, largeur, hauteur, FirePic1, 0, 0, Rop::SrcAnd);
+        BitBlt(FirePic2, 0, 0, largeur, hauteur, FireMask[i], 0, 0, Rop::SrcAnd);
+        BitBlt(FirePic2, 0, 0, largeur, hauteur, FireSprite[i], 0, 0, Rop::SrcInvert);
+        BitBlt(plateau, x, y, largeur, hauteur, FirePic2, 0, 0, Rop::SrcCopy);
+        LettresFondPic->repaint(zone);
+        attends(PauseFeuMs);
+    }
+    BitBlt(plateau, x, y, largeur, hauteur, FirePic1, 0, 0, Rop::SrcCopy);
+    LettresFondPic->repaint(zone);
+}

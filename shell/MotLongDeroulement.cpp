@@ -1,0 +1,54 @@
+// Le déroulement de la partie : une nouvelle partie remet totaux, compteurs,
+// horloge et murs à zéro.
+#include "MotLong.h"
+
+using namespace Constantes;
+
+void MotLong::RejouerCmd_Click()
+{
+    ChiTirLbl->setCaption(QString());
+    LetTirLbl->setCaption(QString());
+    NbTiragesChiffres = 0;
+    NbTiragesLettres = 0;
+
+    TirageLettresCmd->hide();
+    TirageChiffresCmd->hide();
+    arreteChrono();
+    chronoAZero();
+
+    // Les totaux montrent 0, le pourcentage 100.
+    afficheNombre(0, 0, 4, 10);
+    afficheNombre(0, 4, 4, 10);
+    afficheNombre(100, 13, 3, 20);
+
+    for (QWidget* element : std::initializer_list<QWidget*> { RejouerCmd, LettresRangLbl,
+             LettresList, LettresJouerCmd, ChiffresAnnulerCmd, ChiffresJouerCmd, LettresAnnulerCmd,
+             AutoCmd, TirageCmd[0], TirageCmd[1] })
+        element->hide();
+
+    TotalJoueur = 0;
+    TotalOrdinateur = 0;
+    repaint();
+    GifTimer->setInterval(IntervalleAnimationMs);
+
+    if (ChiffresMurPic->Top() == MurLeve) {
+        ChiffresMursDescend();
+        baisseMur(ChiffresMurPic);
+        joue("Chute");
+    }
+    if (LettresMurPic->Top() == MurLeve) {
+        baisseMur(LettresMurPic);
+        joue("Chute");
+    }
+    secoue(10, 60, [](int i) { return 20 - i; });
+
+    for (int i = 1; i <= 6; ++i) {
+        Chlbl[i]->setCaption(QString());
+        Chlbl[i]->unsetCursor();
+    }
+    for (int k = 1; k <= 4; ++k)
+        OPgrand[k]->hide();
+
+    TirageLettresCmd->show();
+    TirageChiffresCmd->show();
+}

@@ -1,0 +1,471 @@
+// Un tour de lettres entier mené par les traitements de la fenêtre : tirage,
+// saisie, annulation, proposition acceptée ou refusée, horloge, scores, nouvelle
+// partie et murs.
+#include "MotLong.h"
+#include "PlateformeFactice.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+using namespace Constantes;
+
+namespace {
+
+struct Partie {
+    QTemporaryDir dossier;
+    PlateformeFactice plateforme { dossier.path() };
+    std::unique_ptr<MotLong> fenetre;
+
+    Partie()
+    {
+        QFile::copy(QStringLiteral(QUARNEL_SOURCE_DIR "/data/Dico.txt"),
+            dossier.filePath(QStringLiteral("Dico.txt")));
+        fenetre = std::make_unique<MotLong>(plateforme);
+        fenetre->Form_Load();
+        oublie();
+    }
+
+    // Ce que le démarrage a noté n'intéresse pas la suite.
+    void oublie()
+    {
+        plateforme.bruitages.clear();
+        plateforme.pauses.clear();
+    }
+
+    MotLong& f() { return *fenetre; }
+
+    // La valeur du hasard qui fait sortir cette tuile.
+    static double valeurPour(int tuile)
+    {
+        return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
+                                                    : (tuile - 90 + 0.5) / 109.0;
+    }
+
+    // Tire les tuiles données, chacune avec le bouton de son genre.
+    void tire(const std::vector<int>& tuiles)
+    {
+        for (int t : tuiles) {
+            plateforme.tirages.push_back(valeurPour(t));
+            f().TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
+        }
+    }
+
+    // Clique, pour chaque lettre du mot, la première tuile libre qui la porte.
+    void epelle(const char* mot)
+    {
+        for (const char* c = mot; *c; ++c) {
+            for (int j = 0; j < 9; ++j) {
+                if (f().TiragePic[j]->Top() == LigneTirage
+                    && f().LettresLbl[j]->Caption() == QString(QLatin1Char(*c - 'a' + 'A'))) {
+                    f().TiragePic_Click(j);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Le mot que forment les tuiles de la ligne du mot, de gauche à droite.
+    QString ligneDuMot()
+    {
+        std::map<int, QString> parPlace;
+        for (int j = 0; j < 9; ++j)
+            if (f().TiragePic[j]->Top() == LigneMot)
+                parPlace[f().TiragePic[j]->Left()] = f().LettresLbl[j]->Caption();
+        QString mot;
+        for (const auto& [left, lettre] : parPlace)
+            mot += lettre;
+        return mot;
+    }
+
+    int compte(const char* bruitage)
+    {
+        return int(plateforme.bruitages.count(QLatin1String(bruitage)));
+    }
+};
+
+// M A I S O N S E T : de quoi écrire « maisons », et plus long encore.
+const std::vector<int> TirageMaisons { 128, 1, 49, 168, 65, 138, 169, 19, 180 };
+
+} // namespace
+
+class TestTourLettres : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leDebutDuTourPrepareLePlateau()
+    {
+        Partie partie;
+        partie.f().TirageLettresCmd_Click();
+        MotLong& f = partie.f();
+        QCOMPARE(f.Jeu, 2);
+        QCOMPARE(f.NbTiragesLettres, 1);
+        QCOMPARE(f.LetTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
+        QVERIFY(f.TirageLettresCmd->isHidden());
+        QVERIFY(f.TirageChiffresCmd->isHidden());
+        QVERIFY(!f.AutoCmd->isHidden());
+        QVERIFY(!f.TirageCmd[0]->isHidden());
+        QVERIFY(!f.TirageCmd[1]->isHidden());
+        // Le mur des lettres s'ouvre ; celui des chiffres, déjà baissé, ne bouge pas.
+        QCOMPARE(f.LettresMurPic->Top(), MurLeve);
+        QCOMPARE(f.ChiffresMurPic->Top(), MurBaisse);
+        QCOMPARE(partie.plateforme.bruitages, QStringList { QStringLiteral("Descend") });
+        QCOMPARE(partie.plateforme.pauses.front(), 300);
+        // L'horloge part de 5:00.
+        QVERIFY(f.ChronoTimer->Enabled());
+        QCOMPARE(f.ChronoMinutes, 5);
+        QCOMPARE(f.ChronoDizaines, 0);
+        QCOMPARE(f.ChronoSecondes, 0);
+    }
+
+    void uneTuileDejaSortieSeRetire()
+    {
+        Partie partie;
+        partie.f().TirageLettresCmd_Click();
+        partie.oublie();
+        const double premiere = Partie::valeurPour(90);
+        partie.plateforme.tirages = { premiere, premiere, premiere, Partie::valeurPour(144) };
+        partie.plateforme.semis = 0;
+        partie.f().TirageCmd_Click(0);
+        partie.f().TirageCmd_Click(0);
+        QCOMPARE(partie.f().TuilesTirées[0], 90);
+        QCOMPARE(partie.f().TuilesTirées[1], 144);
+        QCOMPARE(partie.plateforme.semis, 4); // une graine par essai
+        QCOMPARE(partie.f().LettresLbl[0]->Caption(), QStringLiteral("B"));
+        QCOMPARE(partie.f().LettresLbl[1]->Caption(), QStringLiteral("N"));
+        QCOMPARE(partie.f().NbLettres, 2);
+        QCOMPARE(partie.compte("Projector"), 2);
+        // Case 1 : 36 × 2 pas depuis −900.
+        QCOMPARE(partie.f().TiragePic[1]->Left(), caseTuile(1));
+        QCOMPARE(int(std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(),
+                     PasMinimalMs)),
+            36 * 1 + 36 * 2);
+    }
+
+    void leTirageAutomatiqueAlterneConsonnesEtVoyelles()
+    {
+        Partie partie;
+        partie.f().TirageLettresCmd_Click();
+        partie.tire({ 150, 160, 170 }); // trois consonnes à la main
+        partie.f().AutoCmd_Click();
+        MotLong& f = partie.f();
+        QCOMPARE(f.LettresPrêtes, -1);
+        for (int i = 3; i <= 8; ++i) {
+            const bool voyelle = f.TuilesTirées[i] <= SacLettres::DerniereVoyelle;
+            QCOMPARE(voyelle, i % 2 == 1);
+        }
+        QVERIFY(f.AutoCmd->isHidden());
+        QVERIFY(f.TirageCmd[0]->isHidden());
+        QVERIFY(!f.RejouerCmd->isHidden());
+        QVERIFY(f.NbMots > 0);
+    }
+
+    void leTirageAutomatiqueDemandePendantUneGlissadeVaJusquauBout()
+    {
+        // Sans précaution, chaque tirage automatique serait refusé pendant la
+        // glissade en cours, et le tour resterait incomplet, boutons cachés.
+        Partie partie;
+        partie.f().TirageLettresCmd_Click();
+        partie.plateforme.aLaProchainePasse = [&] { partie.f().AutoCmd_Click(); };
+        partie.tire({ 150 });
+        QCOMPARE(partie.f().LettresPrêtes, -1);
+        QVERIFY(std::none_of(partie.f().TuilesTirées.begin(), partie.f().TuilesTirées.begin() + 9,
+            [](int t) { return t == 0; }));
+        QCOMPARE(partie.compte("Projector"), 9);
+    }
+
+    void unMotAccepteEstClasseEtCompte()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        QCOMPARE(f.LettresPrêtes, -1);
+        const std::string plusLong = f.MotsTrouvés[1];
+        QVERIFY(plusLong.size() > 7);
+
+        partie.epelle("maisons");
+        QCOMPARE(f.MotJoueur, std::string("maisons"));
+        QCOMPARE(f.NbLettresMot, 7);
+        QCOMPARE(partie.ligneDuMot(), QStringLiteral("MAISONS"));
+        QVERIFY(!f.LettresJouerCmd->isHidden());
+        QVERIFY(!f.LettresAnnulerCmd->isHidden());
+
+        partie.oublie();
+        f.LettresJouerCmd_Click();
+        const auto rang = std::find(f.MotsTrouvés.begin() + 1, f.MotsTrouvés.end(), "maisons")
+            - f.MotsTrouvés.begin();
+        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("%1 / %2").arg(rang).arg(f.NbMots));
+        QCOMPARE(f.LettresList->count(), int(f.NbMots));
+        QCOMPARE(f.LettresList->item(int(rang) - 1)->text(), QStringLiteral("7 MAISONS"));
+        QCOMPARE(f.LettresList->currentRow(), int(rang) - 1);
+        QCOMPARE(f.PointsJoueur, 7);
+        QCOMPARE(f.PointsOrdinateur, int(plusLong.size()));
+
+        // Plus court que l'ordinateur : rires, puis le mot le plus long s'écrit.
+        QCOMPARE(partie.compte("Rire2"), 1);
+        QCOMPARE(partie.compte("Applause2"), 0);
+        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(plusLong).toUpper());
+        QCOMPARE(f.TotalJoueur, 7);
+        QCOMPARE(f.TotalOrdinateur, int(plusLong.size()));
+        QCOMPARE(f.Pourcentage, 700 / int(plusLong.size()));
+        QCOMPARE(
+            int(std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(), 100)),
+            7 + int(plusLong.size()));
+        QVERIFY(!f.TirageLettresCmd->isHidden());
+        QVERIFY(!f.TirageChiffresCmd->isHidden());
+        QVERIFY(f.RejouerCmd->isHidden());
+        QVERIFY(!f.ChronoTimer->Enabled());
+        QVERIFY(!f.TiragePic[0]->isEnabled());
+    }
+
+    void unMotAussiLongQueCeluiDeLOrdinateurEstApplaudi()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        // Le dernier des plus longs mots : un autre que celui de l'ordinateur s'il y en a.
+        const std::size_t longueur = f.MotsTrouvés[1].size();
+        int dernier = 1;
+        while (dernier < f.NbMots && f.MotsTrouvés[dernier + 1].size() == longueur)
+            ++dernier;
+        const std::string mot = f.MotsTrouvés[dernier];
+        partie.epelle(mot.c_str());
+        partie.oublie();
+        f.LettresJouerCmd_Click();
+        QCOMPARE(partie.compte("Applause2"), 1);
+        QCOMPARE(partie.compte("Rire2"), 0);
+        QCOMPARE(f.PointsJoueur, int(longueur));
+        QCOMPARE(f.TotalJoueur, f.TotalOrdinateur);
+        QCOMPARE(f.Pourcentage, 100);
+        QCOMPARE(f.GifTimer->Interval(), 99);
+        // Le plateau a clignoté une fois par point compté : il finit sur sa texture.
+        QCOMPARE(f.FondClignote, 0);
+        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(mot).toUpper());
+    }
+
+    void unMotRefuseBruleEtRedescend_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::newRow("pas un mot") << "nsm";
+        QTest::newRow("aucune tuile") << "";
+    }
+    void unMotRefuseBruleEtRedescend()
+    {
+        QFETCH(QString, mot);
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        partie.epelle(mot.toLatin1().constData());
+        partie.oublie();
+        f.LettresJouerCmd_Click();
+        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("0 / %1").arg(f.NbMots));
+        QCOMPARE(f.PointsJoueur, 0);
+        QCOMPARE(partie.compte("Laser"), int(mot.size()));
+        QCOMPARE(
+            int(std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(), 20)),
+            17 * int(mot.size()));
+        QCOMPARE(partie.compte("Rire2"), 1);
+        // Les tuiles brûlées sont revenues, puis le mot de l'ordinateur s'est écrit.
+        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(f.MotsTrouvés[1]));
+        QCOMPARE(f.TotalJoueur, 0);
+    }
+
+    void lAnnulationRendLesTuilesASaPlace()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        partie.epelle("sono");
+        f.LettresAnnulerCmd_Click();
+        QCOMPARE(f.MotJoueur, std::string());
+        QCOMPARE(f.NbLettresMot, 0);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(f.TiragePic[i]->Top(), LigneTirage);
+            QCOMPARE(f.TiragePic[i]->Left(), caseTuile(i));
+        }
+        QVERIFY(f.LettresJouerCmd->isHidden());
+    }
+
+    void lesClicsHorsDuMomentSontIgnores()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire({ 150, 1 });
+        f.TiragePic_Click(0); // tirage incomplet
+        QCOMPARE(f.NbLettresMot, 0);
+        partie.tire({ 128, 49, 168, 65, 138, 169, 19 });
+        f.TiragePic_Click(0);
+        f.TiragePic_Click(0); // déjà dans le mot
+        QCOMPARE(f.NbLettresMot, 1);
+        f.LettresJouerCmd_Click();
+        const QString apres = partie.ligneDuMot();
+        f.TiragePic_Click(8); // le tour est fini
+        QCOMPARE(partie.ligneDuMot(), apres);
+    }
+
+    void lHorlogeCompleteLeTirageAUneMinuteEtProposeAZero()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire({ 150, 1, 160 });
+        auto& chrono = static_cast<MinuterieFactice&>(*f.ChronoTimer);
+        for (int i = 0; i < 240; ++i)
+            chrono.declenche();
+        QCOMPARE(f.ChronoMinutes, 1);
+        QCOMPARE(f.LettresPrêtes, -1);
+        chrono.declenche();
+        QCOMPARE(f.ChronoMinutes, 0);
+        QCOMPARE(f.ChronoDizaines, 5);
+        QCOMPARE(f.ChronoSecondes, 9);
+
+        partie.epelle(f.MotsTrouvés[1].c_str());
+        for (int i = 0; i < 59; ++i)
+            chrono.declenche();
+        QCOMPARE(f.MotJoué, -1);
+        QVERIFY(!f.ChronoTimer->Enabled());
+        QCOMPARE(f.ChronoSecondes, 0);
+        QCOMPARE(f.PointsJoueur, f.PointsOrdinateur);
+        QVERIFY(!f.TirageLettresCmd->isHidden());
+    }
+
+    void unTirageCompletAvantUneMinuteNEstPasRetouche()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        const auto tuiles = f.TuilesTirées;
+        partie.plateforme.semis = 0;
+        auto& chrono = static_cast<MinuterieFactice&>(*f.ChronoTimer);
+        for (int i = 0; i < 241; ++i)
+            chrono.declenche();
+        QCOMPARE(f.TuilesTirées, tuiles);
+        QCOMPARE(partie.plateforme.semis, 0);
+    }
+
+    void leTourSuivantFaitSEnvolerLesLettres()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        f.LettresJouerCmd_Click();
+        partie.oublie();
+        f.TirageLettresCmd_Click();
+        QCOMPARE(partie.plateforme.bruitages, QStringList { QStringLiteral("Bonus") });
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(f.TiragePic[i]->Left(), TuileEnAttente);
+            QCOMPARE(f.TiragePic[i]->Top(), LigneTirage);
+            QVERIFY(f.TiragePic[i]->isEnabled());
+        }
+        QCOMPARE(f.NbTiragesLettres, 2);
+        QCOMPARE(f.MotsTrouvés[1], std::string());
+    }
+
+    void uneNouvellePartieRemetToutAZero()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        QVERIFY(!f.RejouerCmd->isHidden());
+        const QPoint position = f.pos();
+        partie.oublie();
+        f.RejouerCmd_Click();
+
+        QCOMPARE(f.TotalJoueur, 0);
+        QCOMPARE(f.TotalOrdinateur, 0);
+        QCOMPARE(f.NbTiragesLettres, 0);
+        QCOMPARE(f.LetTirLbl->Caption(), QString());
+        QVERIFY(!f.ChronoTimer->Enabled());
+        QCOMPARE(f.ChronoImage[2]->Picture().cacheKey(), f.ChiffresModèle[0].cacheKey());
+        QCOMPARE(f.LettresMurPic->Top(), MurBaisse);
+        QCOMPARE(partie.plateforme.bruitages,
+            (QStringList { QStringLiteral("Descend"), QStringLiteral("Chute") }));
+        QCOMPARE(f.pos(), position);
+        QCOMPARE(f.GifTimer->Interval(), 100);
+        QVERIFY(!f.TirageLettresCmd->isHidden());
+        QVERIFY(f.RejouerCmd->isHidden());
+        QVERIFY(f.PointsImage[1]->isHidden());
+        QVERIFY(!f.PointsImage[15]->isHidden());
+
+        // Les secousses : 19, 19, 18, 18 … 10, 10 ms après les 195 pas du mur.
+        std::vector<int> secousses(
+            partie.plateforme.pauses.end() - 20, partie.plateforme.pauses.end());
+        std::vector<int> attendues;
+        for (int i = 1; i <= 10; ++i)
+            attendues.insert(attendues.end(), 2, 20 - i);
+        QCOMPARE(secousses, attendues);
+
+        partie.plateforme.bruitages.clear();
+        f.TirageLettresCmd_Click();
+        QCOMPARE(f.LetTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
+    }
+
+    void uneNouvellePartieMursBaissesSecoueSeulement()
+    {
+        Partie partie;
+        partie.f().RejouerCmd_Click();
+        QVERIFY(partie.plateforme.bruitages.isEmpty());
+        QCOMPARE(partie.plateforme.pauses.size(), std::size_t(20));
+    }
+
+    void lesLettresRecouvrentLesChiffresOuverts()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        // Comme après un tour de chiffres : plateau et murs intérieurs ouverts.
+        for (BoiteImage* mur : { f.ChiffresMurPic, f.ChiffresMur2Pic, f.ChiffresMur3Pic })
+            mur->setTop(MurLeve);
+        f.LettresMurPic->setTop(MurBaisse);
+        for (int k = 1; k <= 4; ++k)
+            f.OPgrand[k]->show();
+        f.TirageLettresCmd_Click();
+
+        QCOMPARE(f.ChiffresMur2Pic->Top(), MurBaisse);
+        QCOMPARE(f.ChiffresMur3Pic->Top(), MurBaisse);
+        QCOMPARE(f.ChiffresMurPic->Top(), MurBaisse);
+        QCOMPARE(f.LettresMurPic->Top(), MurLeve);
+        QCOMPARE(partie.plateforme.bruitages,
+            (QStringList { QStringLiteral("Descend"), QStringLiteral("Chute"),
+                QStringLiteral("Descend"), QStringLiteral("Chute"), QStringLiteral("Descend") }));
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(f.OPgrand[k]->isHidden());
+        // Cinq secousses de 9 … 5 ms pour les murs intérieurs, dix de 20 ms ensuite.
+        const auto& pauses = partie.plateforme.pauses;
+        QCOMPARE(int(std::count(pauses.begin(), pauses.end(), 20)), 20);
+        QCOMPARE(int(std::count(pauses.begin(), pauses.end(), 9)), 2);
+        QCOMPARE(int(std::count(pauses.begin(), pauses.end(), 5)), 2);
+    }
+
+    void lesTotauxAuDelaDe9999NeDebordentPasDeLeursPlaces()
+    {
+        Partie partie;
+        MotLong& f = partie.f();
+        f.Jeu = 2;
+        f.TotalJoueur = 9998;
+        f.TotalOrdinateur = 32765;
+        f.PointsJoueur = 5;
+        f.PointsOrdinateur = 5;
+        f.AffichePoints();
+        QCOMPARE(f.TotalJoueur, 10003);
+        QCOMPARE(f.TotalOrdinateur, 32767);
+        for (int place = 0; place < 8; ++place) {
+            QVERIFY(!f.PointsImage[place]->isHidden());
+            QCOMPARE(f.PointsImage[place]->Picture().cacheKey(), f.ChiffresModèle[19].cacheKey());
+        }
+        QCOMPARE(f.Pourcentage, 100 * 10003 / 32767);
+    }
+};
+
+QTEST_MAIN(TestTourLettres)
+#include "test_tour_lettres.moc"
