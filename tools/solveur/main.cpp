@@ -1,5 +1,6 @@
 // Solveur en ligne de commande du jeu : aiguille vers la sous-commande demandée.
 #include "Chiffres.h"
+#include "Lettres.h"
 
 #include <iostream>
 #include <string_view>
@@ -12,9 +13,10 @@ struct SousCommande {
     void (*aide)(std::ostream& sortie);
 };
 
-// Une nouvelle sous-commande (les lettres) s'ajoute ici, avec son fichier à elle.
+// Une nouvelle sous-commande s'ajoute ici, avec son fichier à elle.
 constexpr SousCommande sousCommandes[] = {
     { "chiffres", lanceChiffres, aideChiffres },
+    { "lettres", lanceLettres, aideLettres },
 };
 
 void aide(std::ostream& sortie)

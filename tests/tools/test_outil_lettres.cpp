@@ -1,0 +1,82 @@
+// L'outil « quarnel-solveur lettres » tel qu'on le lance : Dico.txt trouvé à côté de
+// l'exécutable, un processus pour des milliers de tirages, lignes fautives signalées.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Sortie {
+    int code = -1;
+    QString sortie;
+    QString erreurs;
+};
+
+Sortie lance(const QStringList& arguments, const QByteArray& entree = {})
+{
+    QProcess outil;
+    outil.start(QStringLiteral(QUARNEL_BIN_DIR "/quarnel-solveur"), arguments);
+    if (!outil.waitForStarted())
+        return {};
+    outil.write(entree);
+    outil.closeWriteChannel();
+    outil.waitForFinished(60000);
+    return { outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1,
+        QString::fromUtf8(outil.readAllStandardOutput()),
+        QString::fromUtf8(outil.readAllStandardError()) };
+}
+
+} // namespace
+
+class TestOutilLettres : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unTirageEnArgumentDonneSesMotsDansLOrdreDuJeu()
+    {
+        const Sortie s = lance({ "lettres", "MASCARADE" });
+        QCOMPARE(s.code, 0);
+        QCOMPARE(s.erreurs, QString());
+        const QStringList mots = s.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(mots.size() > 2);
+        QCOMPARE(mots.mid(0, 2), QStringList({ "camarades", "mascarade" }));
+        QCOMPARE(mots.back().size(), 2);
+    }
+
+    void unLotEntierPasseDansUnSeulProcessus()
+    {
+        QByteArray entree;
+        const QByteArrayList tirages { "taperions", "mascarade", "kwxyzjqvb", "crabelots" };
+        for (int i = 0; i < 1000; ++i)
+            entree += tirages[i % tirages.size()] + '\n';
+        entree.insert(0, "abc\n");
+        const Sortie s = lance({ "lettres", "--json" }, entree);
+        QCOMPARE(s.code, 1);
+        QCOMPARE(s.erreurs,
+            QStringLiteral("quarnel-solveur lettres : ligne 1 : il faut neuf lettres, par "
+                           "exemple « ABCDEFGHI » (3 lue(s))\n"));
+        const QStringList lignes = s.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lignes.size(), 1000);
+        for (int i = 0; i < 4; ++i) {
+            const QJsonObject o = QJsonDocument::fromJson(lignes[i].toUtf8()).object();
+            QCOMPARE(o["tirage"].toString(), QString::fromLatin1(tirages[i]));
+            QCOMPARE(lignes[i + 4], lignes[i]);
+        }
+        QCOMPARE(
+            QJsonDocument::fromJson(lignes[0].toUtf8()).object()["mots"].toArray().size(), 920);
+        QCOMPARE(lignes[2], QStringLiteral("{\"tirage\":\"kwxyzjqvb\",\"mots\":[]}"));
+    }
+
+    void lAideGeneraleNommeLaSousCommande()
+    {
+        const Sortie s = lance({ "--aide" });
+        QCOMPARE(s.code, 0);
+        QVERIFY(s.sortie.contains(QStringLiteral("quarnel-solveur lettres [--json]")));
+        QVERIFY(s.sortie.contains(QStringLiteral("quarnel-solveur chiffres")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOutilLettres)
+#include "test_outil_lettres.moc"
