@@ -117,11 +117,10 @@ def developpe_tout(chemin_aff: str, chemin_dic: str):
             repliee = replie(f.forme)
             if MOT_PROPRE.fullmatch(repliee):
                 analyses[repliee].append((racine, f.morpho))
-                # Seules les formes jouables comptent pour la popularité du lemme.
-                # Elles gardent ici leurs accents : « herpes » (de herpe) et
-                # « herpès » sont deux formes de deux lemmes, chacune à un seul lemme.
-                formes_du_lemme[racine.mot].add(f.forme)
-                lemmes_de_forme[f.forme].add(racine.mot)
+                # Seules les formes jouables comptent pour la popularité du lemme,
+                # repliées comme les mots de la liste.
+                formes_du_lemme[racine.mot].add(repliee)
+                lemmes_de_forme[repliee].add(racine.mot)
     return aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes
 
 
@@ -168,11 +167,10 @@ def popularite_des_lemmes(formes_du_lemme, lemmes_de_forme, lexique, rang):
         attestees = 0
         somme = 0.0
         for f in formes:
-            r = replie(f)
-            if r in lexique:
+            if f in lexique:
                 attestees += 1
-            if r in rang and len(lemmes_de_forme[f]) == 1:
-                somme += 1.0 / rang[r]
+            if f in rang and len(lemmes_de_forme[f]) == 1:
+                somme += 1.0 / rang[f]
         popularite[lemme] = (attestees, somme)
     return popularite
 
