@@ -118,9 +118,11 @@ def developpe_tout(chemin_aff: str, chemin_dic: str):
             if MOT_PROPRE.fullmatch(repliee):
                 analyses[repliee].append((racine, f.morpho))
                 # Seules les formes jouables comptent pour la popularité du lemme,
-                # repliées comme les mots de la liste.
+                # repliées comme les mots de la liste. Les lemmes aussi sont repliés
+                # pour dire si une forme n'en a qu'un : « verre » appartient à verre
+                # et à verré, qui ne font qu'un une fois repliés.
                 formes_du_lemme[racine.mot].add(repliee)
-                lemmes_de_forme[repliee].add(racine.mot)
+                lemmes_de_forme[repliee].add(replie(racine.mot))
     return aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes
 
 
