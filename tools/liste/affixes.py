@@ -110,6 +110,7 @@ class Affixes:
     interdit: str | None = None
     casse_gardee: str | None = None
     pleine_coupe: bool = False
+    caracteres_de_mot: str = ""
     prefixes: dict[str, list[Affixe]] = field(default_factory=dict)
     suffixes: dict[str, list[Affixe]] = field(default_factory=dict)
 
@@ -135,6 +136,8 @@ def lit_affixes(chemin: str) -> Affixes:
             aff.interdit = champs[1]
         elif cle == "KEEPCASE" and len(champs) > 1:
             aff.casse_gardee = champs[1]
+        elif cle == "WORDCHARS" and len(champs) > 1:
+            aff.caracteres_de_mot = champs[1]
         elif cle == "FULLSTRIP":
             aff.pleine_coupe = True
         elif cle in ("PFX", "SFX") and len(champs) >= 4:

@@ -126,22 +126,25 @@ def developpe_tout(chemin_aff: str, chemin_dic: str):
     return aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes
 
 
-def verifie_hunspell(formes: set[str], dictionnaire: str = "fr") -> list[str]:
-    """Rend les formes que `hunspell -d fr` refuse.
+def verifie_hunspell(formes: set[str], caracteres_de_mot: str, dictionnaire: str = "fr"):
+    """Fait juger toutes les formes par `hunspell -d fr -l` (qui rend les mots refusés).
 
-    hunspell découpe ses entrées en mots : on ne lui soumet que les formes
-    faites de lettres, les seules qu'il puisse juger d'un bloc.
+    hunspell découpe chaque ligne en mots : une forme qui porte un caractère
+    hors des lettres et de WORDCHARS (indices des formules chimiques…)
+    lui arrive en morceaux, qu'il juge séparément. On rend donc les formes
+    refusées d'un bloc et le nombre de formes qu'il n'a pu voir qu'en morceaux.
     """
-    lettres = sorted(f for f in formes if f.isalpha())
+    toutes = sorted(formes)
     sortie = subprocess.run(
         ["hunspell", "-d", dictionnaire, "-l"],
-        input="\n".join(lettres) + "\n",
+        input="\n".join(toutes) + "\n",
         capture_output=True,
         text=True,
         check=True,
     ).stdout
-    soumises = set(lettres)
-    return sorted({m for m in sortie.split() if m in soumises})
+    refusees = sorted(set(sortie.split("\n")) & formes)
+    en_morceaux = sum(1 for f in toutes if any(not c.isalpha() and c not in caracteres_de_mot for c in f))
+    return refusees, en_morceaux
 
 
 def charge_npm(chemin: str):
@@ -229,8 +232,11 @@ def main() -> int:
     aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes = developpe_tout(args.aff, args.dic)
     print(f"développement : {total} formes, {len(brutes)} distinctes, {len(analyses)} mots a-z de 2 à 9 lettres")
     if args.verifie_hunspell:
-        refus = verifie_hunspell(brutes)
-        print(f"hunspell refuse {len(refus)} forme(s) engendrée(s)" + (" : " + " ".join(refus[:20]) if refus else ""))
+        refus, en_morceaux = verifie_hunspell(brutes, aff.caracteres_de_mot)
+        print(
+            f"hunspell : {len(brutes)} formes soumises, {len(refus)} refusée(s), "
+            f"{en_morceaux} jugée(s) seulement en morceaux" + (" ; refus : " + " ".join(refus[:20]) if refus else "")
+        )
         if refus:
             return 1
 
