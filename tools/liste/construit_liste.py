@@ -213,6 +213,13 @@ def compare(liste: dict[int, list[str]], chemin_reference: str) -> str:
     lignes.append("{:>8}  {:>10}  {:>10}  {:>7}  {:>9}  {:>7}".format("total", *tot))
     if tot[0]:
         lignes.append(f"accord : {100.0 * tot[2] / tot[0]:.2f} % des mots de la référence")
+    # Quand il reste peu d'écarts, on les nomme : c'est ce qu'on relit.
+    for n in sorted(TRANCHES):
+        ref = {m for m in reference if len(m) == n}
+        nous = set(liste.get(n, []))
+        if 0 < len(ref ^ nous) <= 40:
+            lignes.append(f"{n} lettres, manquants : {' '.join(sorted(ref - nous))}")
+            lignes.append(f"{n} lettres, en trop : {' '.join(sorted(nous - ref))}")
     return "\n".join(lignes)
 
 

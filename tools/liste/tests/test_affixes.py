@@ -55,9 +55,9 @@ class Developpement(unittest.TestCase):
             "fill": {"fill", "fillettes"},
             # Préfixe non croisable : « déjour » mais pas « déjours ».
             "jour": {"jour", "jours", "déjour"},
-            # Conditions de préfixe.
+            # Conditions de préfixe ; suffixe non croisable : pas d'« impossiblement ».
             "utile": {"utile", "inutile"},
-            "possible": {"possible", "impossible"},
+            "possible": {"possible", "impossible", "possiblement"},
             "interdit": set(),
             "km": {"km"},
             "a/b": {"a/b"},
