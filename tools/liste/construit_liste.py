@@ -110,8 +110,12 @@ def developpe_tout(chemin_aff: str, chemin_dic: str):
     lemmes_de_forme: dict[str, set[str]] = defaultdict(set)
     brutes: set[str] = set()
     total = 0
+    # Un mot marqué FORBIDDENWORD est refusé même si une autre racine l'engendre.
+    interdits = {r.mot for r in racines if aff.interdit is not None and aff.interdit in r.drapeaux}
     for racine in racines:
         for f in affixes.developpe(racine, aff):
+            if f.forme in interdits:
+                continue
             total += 1
             brutes.add(f.forme)
             repliee = replie(f.forme)

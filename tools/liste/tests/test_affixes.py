@@ -59,6 +59,7 @@ class Developpement(unittest.TestCase):
             "utile": {"utile", "inutile"},
             "possible": {"possible", "impossible", "possiblement"},
             "interdit": set(),
+            "interdi": {"interdi", "interdit"},
             "km": {"km"},
             "a/b": {"a/b"},
         }
@@ -82,6 +83,12 @@ class Developpement(unittest.TestCase):
                 trouvees = [f for f in affixes.developpe(self.racines[racine], self.aff) if f.forme == forme]
                 self.assertEqual({f.morpho for f in trouvees}, morphos)
                 self.assertTrue(all(f.racine is self.racines[racine] for f in trouvees))
+
+    def test_un_mot_interdit_l_est_aussi_quand_une_autre_racine_l_engendre(self):
+        _, analyses, _, _, _, brutes = construit_liste.developpe_tout(AFF, DIC)
+        self.assertIn("interdi", brutes)
+        self.assertNotIn("interdit", brutes)
+        self.assertNotIn("interdit", analyses)
 
     def test_sans_fullstrip_la_racine_entiere_ne_se_retire_pas(self):
         self.aff.pleine_coupe = False
