@@ -4,8 +4,8 @@
 
 #include "Controles.h"
 #include "Dictionnaire.h"
-#include "Plateforme.h"
 #include "Plaques.h"
+#include "Plateforme.h"
 #include "SacLettres.h"
 
 #include <QImage>
