@@ -45,6 +45,15 @@ private Q_SLOTS:
         QCOMPARE(mots.back().size(), 2);
     }
 
+    void lOptionPeutPrecederLaSousCommande()
+    {
+        const Sortie avant = lance({ "--json", "lettres", "MASCARADE" });
+        const Sortie apres = lance({ "lettres", "--json", "MASCARADE" });
+        QCOMPARE(avant.code, 0);
+        QCOMPARE(avant.sortie, apres.sortie);
+        QVERIFY(avant.sortie.startsWith(QStringLiteral("{\"tirage\":\"mascarade\"")));
+    }
+
     void unLotEntierPasseDansUnSeulProcessus()
     {
         QByteArray entree;

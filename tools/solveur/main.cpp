@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,16 +35,28 @@ int main(int argc, char** argv)
         aide(std::cerr);
         return 2;
     }
-    const std::string_view nom = argv[1];
-    if (nom == "--aide" || nom == "--help" || nom == "-h") {
+    const std::string_view premier = argv[1];
+    if (premier == "--aide" || premier == "--help" || premier == "-h") {
         aide(std::cout);
         return 0;
     }
-    for (const SousCommande& sc : sousCommandes) {
-        if (sc.nom == nom)
-            return sc.lance(argc - 2, argv + 2);
+    // Les options peuvent précéder la sous-commande (« --json lettres … ») :
+    // elles lui sont passées avec les autres arguments, dans leur ordre.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view nom = argv[i];
+        if (nom.starts_with("--"))
+            continue;
+        for (const SousCommande& sc : sousCommandes) {
+            if (sc.nom != nom)
+                continue;
+            std::vector<char*> arguments(argv + 1, argv + argc);
+            arguments.erase(arguments.begin() + (i - 1));
+            arguments.push_back(nullptr);
+            return sc.lance(argc - 2, arguments.data());
+        }
+        std::cerr << "quarnel-solveur : sous-commande inconnue « " << nom << " »\n\n";
+        break;
     }
-    std::cerr << "quarnel-solveur : sous-commande inconnue « " << nom << " »\n\n";
     aide(std::cerr);
     return 2;
 }
