@@ -12,9 +12,7 @@ void MotLong::construitPlateauLettres()
     pave(LettresFondPic->surface(), TextureAccueil);
 
     const QImage tuile = imageDecor(QStringLiteral("tuile"), { 59, 77 }, QColor(240, 225, 190));
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setBold(true);
-    police.setPixelSize(40);
+    const QFont police = policeJeu(40);
     for (int i = 0; i < 9; ++i) {
         TiragePic[i]
             = place(new BoiteImage(LettresFondPic), TuileEnAttente, LigneTirage, 885, 1155);

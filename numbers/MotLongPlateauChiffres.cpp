@@ -31,14 +31,6 @@ constexpr int hautLigne(int k)
     return HautLigne1 + (k - 1) * EcartLignes;
 }
 
-QFont policeNombre(int pixels)
-{
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setBold(true);
-    police.setPixelSize(pixels);
-    return police;
-}
-
 } // namespace
 
 void MotLong::construitPlateauChiffres()
@@ -53,7 +45,7 @@ void MotLong::construitPlateauChiffres()
             enPixels(cote), enPixels(cote), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         nombre = place(new Etiquette(CerclePic[cercle]), 0, 0, cote, cote);
         nombre->setAlignment(Qt::AlignCenter);
-        nombre->setFont(policeNombre(cote == DisquePlaque ? 18 : 14));
+        nombre->setFont(policeJeu(cote == DisquePlaque ? 18 : 14));
         nombre->setStyleSheet(QStringLiteral("color: #1d2a3a;"));
         CerclePic[cercle]->hide();
     };
@@ -131,7 +123,7 @@ void MotLong::construitPlateauChiffres()
     SolutionsLbl = place(new Etiquette(CerclePic[100]), 0, 0, 990, 840);
     SolutionsLbl->setAlignment(Qt::AlignCenter);
     SolutionsLbl->setWordWrap(true);
-    SolutionsLbl->setFont(policeNombre(11));
+    SolutionsLbl->setFont(policeJeu(11));
     SolutionsLbl->setStyleSheet(QStringLiteral("color: #1d2a3a;"));
     SolutionsLbl->setCaption(QStringLiteral("AUCUNE SOLUTION !"));
     SolutionsLbl->hide();

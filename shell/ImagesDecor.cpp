@@ -45,10 +45,16 @@ QPixmap boutonDecor(const QString& nom, const QString& legende)
     p.setPen(QPen(QColor(230, 200, 120), 2));
     p.drawRoundedRect(QRectF(1, 1, 98, 38), 8, 8);
     p.setPen(Qt::white);
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setBold(true);
-    police.setPixelSize(15);
-    p.setFont(police);
+    p.setFont(policeJeu(15));
     p.drawText(image.rect(), Qt::AlignCenter, legende);
     return image;
+}
+
+QFont policeJeu(int pixels)
+{
+    // Liberation Sans a les mesures de la police « arial » du plateau d'origine.
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setBold(true);
+    police.setPixelSize(pixels);
+    return police;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -16,3 +17,6 @@ QPixmap pixmapDecor(const QString& nom, QSize taille);
 
 // Le bouton nommé ; s'il manque, un bouton dessiné portant sa légende.
 QPixmap boutonDecor(const QString& nom, const QString& legende);
+
+// La police du plateau, en gras, à la taille donnée en pixels.
+QFont policeJeu(int pixels);

@@ -25,14 +25,6 @@ constexpr int placeChiffre(int rang)
     return 1095 - 60 - LargeurChiffre * (rang + 1);
 }
 
-QFont policeTitre(int pixels)
-{
-    QFont police(QStringLiteral("Liberation Sans"));
-    police.setBold(true);
-    police.setPixelSize(pixels);
-    return police;
-}
-
 } // namespace
 
 void MotLong::chargeImagesDecor()
@@ -122,11 +114,11 @@ void MotLong::construitPlateau()
 
     LettresRangLbl = place(new Etiquette(this), 10155, 6160, 1710, 315);
     LettresRangLbl->setAlignment(Qt::AlignCenter);
-    LettresRangLbl->setFont(policeTitre(14));
+    LettresRangLbl->setFont(policeJeu(14));
     LettresRangLbl->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
     LettresRangLbl->hide();
     LettresList = place(new ListeMots(this), 10155, 6445, 1710, 1830);
-    LettresList->setFont(policeTitre(11));
+    LettresList->setFont(policeJeu(11));
     LettresList->setStyleSheet(QStringLiteral(
         "QListWidget { background: #f3ead3; color: #2a1d10; border: 2px solid #8a6a32; }"
         "QListWidget::item:selected { background: #d9a93a; color: #1a1208; }"));
@@ -134,7 +126,7 @@ void MotLong::construitPlateau()
 
     const auto compteur = [this](int top) {
         Etiquette* etiquette = place(new Etiquette(this), 8280, top, 1635, 240);
-        etiquette->setFont(policeTitre(12));
+        etiquette->setFont(policeJeu(12));
         etiquette->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
         etiquette->setAlignment(Qt::AlignCenter);
         return etiquette;
@@ -170,7 +162,7 @@ void MotLong::construitHorlogeEtScores()
     }
     {
         QPainter p(&PointsAffichePic[3]->surface());
-        p.setFont(policeTitre(22));
+        p.setFont(policeJeu(22));
         p.setPen(QColor(120, 230, 120));
         p.drawText(PointsAffichePic[3]->surface().rect(), Qt::AlignCenter, QStringLiteral("%"));
     }
@@ -197,7 +189,7 @@ void MotLong::construitHorlogeEtScores()
         TitrePoints[k] = place(new Etiquette(this), lefts[k] - 150, 210, 1395, 255);
         TitrePoints[k]->setCaption(titres[k]);
         TitrePoints[k]->setAlignment(Qt::AlignCenter);
-        TitrePoints[k]->setFont(policeTitre(11));
+        TitrePoints[k]->setFont(policeJeu(11));
         TitrePoints[k]->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
         TitrePoints[k]->hide();
     }

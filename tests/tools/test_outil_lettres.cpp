@@ -3,32 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
-namespace {
-
-struct Sortie {
-    int code = -1;
-    QString sortie;
-    QString erreurs;
-};
-
-Sortie lance(const QStringList& arguments, const QByteArray& entree = {})
-{
-    QProcess outil;
-    outil.start(QStringLiteral(QUARNEL_BIN_DIR "/quarnel-solveur"), arguments);
-    if (!outil.waitForStarted())
-        return {};
-    outil.write(entree);
-    outil.closeWriteChannel();
-    outil.waitForFinished(60000);
-    return { outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1,
-        QString::fromUtf8(outil.readAllStandardOutput()),
-        QString::fromUtf8(outil.readAllStandardError()) };
-}
-
-} // namespace
+#include "LanceSolveur.h"
 
 class TestOutilLettres : public QObject {
     Q_OBJECT

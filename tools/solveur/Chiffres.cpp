@@ -1,6 +1,7 @@
 // Sous-commande « chiffres » : un tirage par ligne, la solution choisie développée en lignes
 // ou le relevé complet en JSON.
 #include "Chiffres.h"
+#include "Json.h"
 
 #include "Developpement.h"
 #include "Plaques.h"
@@ -74,25 +75,6 @@ std::optional<Tirage> lisTirage(std::string_view ligne, std::string& erreur)
         t.Plaques[i] = plaques[i - 1];
     t.Cible = static_cast<std::int16_t>(nombres[6]);
     return t;
-}
-
-void ecrisChaineJson(std::string_view texte, std::string& s)
-{
-    s += '"';
-    for (const char c : texte) {
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char hex[] = "0123456789abcdef";
-            s += "\\u00";
-            s += hex[(c >> 4) & 0xF];
-            s += hex[c & 0xF];
-        } else {
-            s += c;
-        }
-    }
-    s += '"';
 }
 
 // Le relevé tel quel, solutions dans l'ordre de la recherche et doublons compris.

@@ -1,6 +1,7 @@
 // Sous-commande « lettres » : un tirage par ligne, les mots trouvés un par ligne ou un
 // objet JSON par tirage.
 #include "Lettres.h"
+#include "Json.h"
 
 #include "Dictionnaire.h"
 #include "RechercheMots.h"
@@ -42,25 +43,6 @@ std::optional<std::string> lisTirage(std::string_view ligne, std::string& erreur
         return std::nullopt;
     }
     return tirage;
-}
-
-void ecrisChaineJson(std::string_view texte, std::string& s)
-{
-    s += '"';
-    for (const char c : texte) {
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char hex[] = "0123456789abcdef";
-            s += "\\u00";
-            s += hex[(c >> 4) & 0xF];
-            s += hex[c & 0xF];
-        } else {
-            s += c;
-        }
-    }
-    s += '"';
 }
 
 std::string enJson(const RechercheMots::ResultatRecherche& r)
