@@ -628,26 +628,32 @@ void Solveur::verifiePaire(
         Résultat6(A + B, aDevant('+'));
 }
 
+template <class EcrisB>
+void Solveur::pairesFaceAuxQuatreAutres(const Rangement& rang, const EcrisB& ecrisB)
+{
+    for (int a = 1; a <= nb1_; ++a) {
+        rendLaMain();
+        // Une entrée disjointe de la paire a occupe exactement les quatre autres plaques.
+        const int libre = toutes & ~t1_[a].masque;
+        const std::int64_t X = t1_[a].valeur;
+        const auto ecrisX = [this, a](std::string& s) { ecrisT1(a, s); };
+        const Partenaires justes = partenairesJustes(X);
+        for (int r = rang.debut[libre]; r < rang.debut[libre + 1]; ++r) {
+            if (écart_ == 0 && !justes.contient(rang.valeurs[r]))
+                continue;
+            const int b = rang.indices[r];
+            verifiePaire(
+                rang.valeurs[r], X, [&ecrisB, b](std::string& s) { ecrisB(b, s); }, ecrisX);
+        }
+    }
+}
+
 void Solveur::phaseC()
 {
     range(
         rang22_, nb22_, [this](int k) { return t22_[k].masque; },
         [this](int k) { return t22_[k].valeur; });
-    for (int a = 1; a <= nb1_; ++a) {
-        rendLaMain();
-        // Une paire de paires disjointe de la paire a occupe exactement les quatre autres plaques.
-        const int libre = toutes & ~t1_[a].masque;
-        const std::int64_t X = t1_[a].valeur;
-        const auto ecrisX = [this, a](std::string& s) { ecrisT1(a, s); };
-        const Partenaires justes = partenairesJustes(X);
-        for (int r = rang22_.debut[libre]; r < rang22_.debut[libre + 1]; ++r) {
-            if (écart_ == 0 && !justes.contient(rang22_.valeurs[r]))
-                continue;
-            const int b = rang22_.indices[r];
-            verifiePaire(
-                rang22_.valeurs[r], X, [this, b](std::string& s) { ecrisT22(b, s); }, ecrisX);
-        }
-    }
+    pairesFaceAuxQuatreAutres(rang22_, [this](int b, std::string& s) { ecrisT22(b, s); });
 }
 
 // ---- Phase D : une paire et une chaîne de trois, puis la sixième plaque.
@@ -731,20 +737,7 @@ void Solveur::phaseE()
     range(
         rang3_, nb3_, [this](int k) { return t3_[k].masque; },
         [this](int k) { return t3_[k].valeur; });
-    for (int a = 1; a <= nb1_; ++a) {
-        rendLaMain();
-        const int libre = toutes & ~t1_[a].masque;
-        const std::int64_t X = t1_[a].valeur;
-        const auto ecrisX = [this, a](std::string& s) { ecrisT1(a, s); };
-        const Partenaires justes = partenairesJustes(X);
-        for (int r = rang3_.debut[libre]; r < rang3_.debut[libre + 1]; ++r) {
-            if (écart_ == 0 && !justes.contient(rang3_.valeurs[r]))
-                continue;
-            const int b = rang3_.indices[r];
-            verifiePaire(
-                rang3_.valeurs[r], X, [this, b](std::string& s) { ecrisT3(b, s); }, ecrisX);
-        }
-    }
+    pairesFaceAuxQuatreAutres(rang3_, [this](int b, std::string& s) { ecrisT3(b, s); });
 }
 
 // ---- Phase F : deux chaînes de trois.

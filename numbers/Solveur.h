@@ -197,6 +197,9 @@ private:
     template <class EcrisA, class EcrisB>
     void verifiePaire(std::int64_t A, std::int64_t B, const EcrisA& ecrisA, const EcrisB& ecrisB);
     static void range(Rangement& r, int nb, const auto& masque, const auto& valeur);
+    // Phases C et E : chaque paire face aux entrées rangées qui prennent les quatre autres plaques.
+    template <class EcrisB>
+    void pairesFaceAuxQuatreAutres(const Rangement& rang, const EcrisB& ecrisB);
 
     // Vérificateurs, nommés d'après le nombre de plaques du candidat.
     void Résultat2();
