@@ -155,6 +155,19 @@ private:
     const ResultatSolveur& r_;
 };
 
+// Le tirage tel qu'un joueur l'écrit, pour nommer le cas fautif.
+QString texteTirage(const TirageTest& t)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 / %7")
+        .arg(t.Plaques[1])
+        .arg(t.Plaques[2])
+        .arg(t.Plaques[3])
+        .arg(t.Plaques[4])
+        .arg(t.Plaques[5])
+        .arg(t.Plaques[6])
+        .arg(t.Cible);
+}
+
 } // namespace
 
 class TestSolveurHasard : public QObject {
@@ -174,15 +187,7 @@ void TestSolveurHasard::chaqueTexteReleveEstUnCalculPermis()
         r.remetAZero();
         Guetteur guetteur(r);
         solveur.ChiffresCherche(t.Plaques, t.Cible, r, &guetteur);
-        const QByteArray tirage = QStringLiteral("%1 %2 %3 %4 %5 %6 / %7")
-                                      .arg(t.Plaques[1])
-                                      .arg(t.Plaques[2])
-                                      .arg(t.Plaques[3])
-                                      .arg(t.Plaques[4])
-                                      .arg(t.Plaques[5])
-                                      .arg(t.Plaques[6])
-                                      .arg(t.Cible)
-                                      .toUtf8();
+        const QByteArray tirage = texteTirage(t).toUtf8();
         QString faute;
         // Les soustractions non gardées ne peuvent rien relever une fois l'écart sous la cible.
         QVERIFY2(guetteur.ecartApresChaines >= 0 && guetteur.ecartApresChaines < t.Cible,
@@ -230,16 +235,8 @@ void TestSolveurHasard::laRechercheNaiveTrouveLaMemeChose()
     for (TirageTest t : tiragesAuHasard(3000, 271828)) {
         const Verdict naif = rechercheNaive(t.Plaques, t.Cible);
         const ResultatSolveur r = cherche(solveur, t.Plaques, t.Cible);
-        const QByteArray tirage = QStringLiteral("%1 %2 %3 %4 %5 %6 / %7 : solveur %8, naïf %9")
-                                      .arg(t.Plaques[1])
-                                      .arg(t.Plaques[2])
-                                      .arg(t.Plaques[3])
-                                      .arg(t.Plaques[4])
-                                      .arg(t.Plaques[5])
-                                      .arg(t.Plaques[6])
-                                      .arg(t.Cible)
-                                      .arg(r.Écart)
-                                      .arg(naif.ecart)
+        const QByteArray tirage = (texteTirage(t)
+            + QStringLiteral(" : solveur %1, naïf %2").arg(r.Écart).arg(naif.ecart))
                                       .toUtf8();
         QVERIFY2((r.NbSolutions > 0) == (naif.ecart == 0), tirage.constData());
         QVERIFY2(r.Écart == naif.ecart, tirage.constData());

@@ -136,10 +136,7 @@ QImage panneau(const StyleSegments* pourcent)
     QImage image = imageVide(73, 33, true);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient cadre(0, 0, 0, 33);
-    cadre.setColorAt(0.0, Palette::Or);
-    cadre.setColorAt(0.5, Palette::Laiton);
-    cadre.setColorAt(1.0, Palette::LaitonSombre);
+    const QLinearGradient cadre = degradeLaiton(QPointF(0, 0), QPointF(0, 33));
     p.setPen(QPen(Palette::Contour, 1.0));
     p.setBrush(cadre);
     p.drawRoundedRect(QRectF(0.5, 0.5, 72, 32), 4, 4);
@@ -189,10 +186,7 @@ QImage cadreRouleaux()
     QImage image = imageVide(123, 56, true);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient cadre(0, 0, 0, 56);
-    cadre.setColorAt(0.0, Palette::Or);
-    cadre.setColorAt(0.45, Palette::Laiton);
-    cadre.setColorAt(1.0, Palette::LaitonSombre);
+    const QLinearGradient cadre = degradeLaiton(QPointF(0, 0), QPointF(0, 56), 0.45);
     p.setPen(QPen(Palette::Contour, 1.2));
     p.setBrush(cadre);
     p.drawRoundedRect(QRectF(0.6, 0.6, 121.8, 54.8), 7, 7);

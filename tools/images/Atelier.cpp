@@ -166,3 +166,12 @@ void Atelier::enregistre(const QString& prefixeMasque, const QString& prefixeSpr
     enregistre(prefixeMasque + suffixe, s.masque);
     enregistre(prefixeSprite + suffixe, s.sprite);
 }
+
+QLinearGradient degradeLaiton(QPointF haut, QPointF bas, qreal milieu)
+{
+    QLinearGradient degrade(haut, bas);
+    degrade.setColorAt(0.0, Palette::Or);
+    degrade.setColorAt(milieu, Palette::Laiton);
+    degrade.setColorAt(1.0, Palette::LaitonSombre);
+    return degrade;
+}

@@ -79,6 +79,10 @@ QFont police(int pixels, bool gras = true, bool etroite = false);
 // Nouvelle image transparente ou opaque, prête à peindre.
 QImage imageVide(int largeur, int hauteur, bool transparente);
 
+// Le dégradé des cadres de laiton, de l'or en haut au laiton sombre en bas, entre
+// deux points ; milieu place le laiton clair.
+QLinearGradient degradeLaiton(QPointF haut, QPointF bas, qreal milieu = 0.5);
+
 // Mélange linéaire de deux couleurs (t = 0 : a, t = 1 : b).
 QColor melange(const QColor& a, const QColor& b, double t);
 

@@ -97,10 +97,7 @@ void embleme(QPainter& p, const QPointF& centre, double echelle)
 void plaque(QPainter& p, const QRectF& r, double rayon)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient cadre(r.topLeft(), r.bottomLeft());
-    cadre.setColorAt(0.0, Palette::Or);
-    cadre.setColorAt(0.5, Palette::Laiton);
-    cadre.setColorAt(1.0, Palette::LaitonSombre);
+    const QLinearGradient cadre = degradeLaiton(r.topLeft(), r.bottomLeft());
     p.setPen(QPen(Palette::Contour, 1.0));
     p.setBrush(cadre);
     p.drawRoundedRect(r, rayon, rayon);
@@ -186,10 +183,7 @@ QImage nonConnecte()
     image.fill(Palette::Feutre);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient cadre(0, 0, 0, 241);
-    cadre.setColorAt(0.0, Palette::Or);
-    cadre.setColorAt(0.5, Palette::Laiton);
-    cadre.setColorAt(1.0, Palette::LaitonSombre);
+    const QLinearGradient cadre = degradeLaiton(QPointF(0, 0), QPointF(0, 241));
     p.setPen(QPen(Palette::Contour, 1.0));
     p.setBrush(cadre);
     p.drawRoundedRect(QRectF(0.5, 0.5, 472, 240), 10, 10);
