@@ -22,7 +22,7 @@ void MotLong::TirageLettresCmd_Click()
              TirageLettresCmd, TirageChiffresCmd, LettresList, LettresRangLbl })
         element->hide();
     repaint();
-    Jeu = 2;
+    Jeu = JeuLettres;
 
     // Les lettres du tour précédent, encore visibles, s'envolent vers la droite.
     if (TiragePic[0]->Left() > 0 && LettresMurPic->Top() == MurLeve) {
@@ -53,29 +53,19 @@ void MotLong::TirageLettresCmd_Click()
             attends(PasMinimalMs);
         }
     }
-    for (int i = 0; i < 9; ++i) {
-        TiragePic[i]->Move(TuileEnAttente, LigneTirage);
-        TuilesTirées[i] = 0;
-    }
+    for (BoiteImage* tuile : TiragePic)
+        tuile->Move(TuileEnAttente, LigneTirage);
+    lettres = {};
+    NbLettres = 0;
+    LettresPrêtes = Faux;
 
     GèreMur();
 
-    NbLettres = 0;
-    LettresTirées.clear();
     LettresAnnulerCmd->hide();
     LettresJouerCmd->hide();
     AutoCmd->show();
     TirageCmd[0]->show();
     TirageCmd[1]->show();
-
-    MotJoueur.clear();
-    MotsTrouvés.assign(2, std::string());
-    NbMots = 0;
-    TirageEnCours = 0;
-    NbLettresMot = 0;
-    LettresPrêtes = 0;
-    MotJoué = 0;
-    autoEnAttente_ = false;
 
     demarreChrono();
     for (BoiteImage* tuile : TiragePic)
@@ -86,16 +76,16 @@ void MotLong::TirageCmd_Click(int Index)
 {
     int r = 0;
     for (;;) {
-        if (TirageEnCours == -1)
+        if (lettres.TirageEnCours == Vrai)
             return;
-        TirageEnCours = -1;
+        lettres.TirageEnCours = Vrai;
         plateforme_.semeHasard();
         r = tuilePour(Index, plateforme_.hasard());
         // Une tuile déjà sortie se retire : chaque tuile ne sort qu'une fois par tirage.
-        const auto debut = TuilesTirées.begin();
+        const auto debut = lettres.TuilesTirées.begin();
         if (std::find(debut, debut + NbLettres, r) == debut + NbLettres)
             break;
-        TirageEnCours = 0;
+        lettres.TirageEnCours = Faux;
     }
 
     if (NbLettres == 8) {
@@ -103,7 +93,7 @@ void MotLong::TirageCmd_Click(int Index)
         TirageCmd[0]->hide();
         TirageCmd[1]->hide();
     }
-    TuilesTirées[NbLettres] = static_cast<std::uint8_t>(r);
+    lettres.TuilesTirées[NbLettres] = static_cast<std::uint8_t>(r);
     LettresLbl[NbLettres]->setCaption(QString(QLatin1Char(static_cast<char>(Sac[r] + 64))));
 
     BoiteImage* tuile = TiragePic[NbLettres];
@@ -115,18 +105,18 @@ void MotLong::TirageCmd_Click(int Index)
     }
 
     if (NbLettres == 8) {
-        LettresPrêtes = -1;
-        autoEnAttente_ = false;
+        LettresPrêtes = Vrai;
+        lettres.autoEnAttente = false;
         LettresCherche();
         RejouerCmd->show();
         return;
     }
     ++NbLettres;
-    TirageEnCours = 0;
+    lettres.TirageEnCours = Faux;
 
     // Un tirage automatique demandé pendant la glissade reprend maintenant.
-    if (autoEnAttente_) {
-        autoEnAttente_ = false;
+    if (lettres.autoEnAttente) {
+        lettres.autoEnAttente = false;
         AutoCmd_Click();
     }
 }
@@ -139,22 +129,22 @@ void MotLong::AutoCmd_Click()
     }
     // Pendant la glissade d'une lettre, chaque tirage serait refusé et le tour
     // resterait incomplet : le tirage automatique attend la fin de la glissade.
-    if (TirageEnCours == -1 && LettresPrêtes == 0) {
-        autoEnAttente_ = true;
+    if (lettres.TirageEnCours == Vrai && LettresPrêtes == Faux) {
+        lettres.autoEnAttente = true;
         return;
     }
-    for (int i = NbLettres; i <= 8 && LettresPrêtes == 0; ++i)
+    for (int i = NbLettres; i <= 8 && LettresPrêtes == Faux; ++i)
         TirageCmd_Click(i % 2 == 0 ? 0 : 1);
 }
 
 void MotLong::LettresCherche()
 {
-    LettresTirées.clear();
+    lettres.LettresTirées.clear();
     for (const Etiquette* lettre : LettresLbl)
-        LettresTirées += lettre->Caption().toLower().toStdString();
+        lettres.LettresTirées += lettre->Caption().toLower().toStdString();
     RechercheMots::ResultatRecherche resultat;
-    RechercheMots::LettresCherche(LettresTirées, Dico, BlocDébut, BlocFin, resultat);
-    LettresTriées = std::move(resultat.LettresTriées);
-    MotsTrouvés = std::move(resultat.MotsTrouvés);
-    NbMots = static_cast<std::int16_t>(resultat.NbMots);
+    RechercheMots::LettresCherche(lettres.LettresTirées, Dico, BlocDébut, BlocFin, resultat);
+    lettres.LettresTriées = std::move(resultat.LettresTriées);
+    lettres.MotsTrouvés = std::move(resultat.MotsTrouvés);
+    lettres.NbMots = static_cast<std::int16_t>(resultat.NbMots);
 }

@@ -33,18 +33,18 @@ void MotLong::AffichePoints()
     const auto clignote = [&] {
         if (!egalite)
             return;
-        if (Jeu == 1)
+        if (Jeu == JeuChiffres)
             ChiffresClignote();
-        else if (Jeu == 2)
+        else if (Jeu == JeuLettres)
             LettresClignote();
     };
     for (int i = 1; i <= PointsOrdinateur; ++i) {
-        afficheNombre(TotalOrdinateur + i, 4, Points::PlacesTotal, 10);
+        afficheNombre(TotalOrdinateur + i, 4, Points::PlacesTotal, ModeleTotal);
         clignote();
         attends(PauseParPointMs);
     }
     for (int i = 1; i <= PointsJoueur; ++i) {
-        afficheNombre(TotalJoueur + i, 0, Points::PlacesTotal, 10);
+        afficheNombre(TotalJoueur + i, 0, Points::PlacesTotal, ModeleTotal);
         clignote();
         attends(PauseParPointMs);
     }
@@ -52,18 +52,18 @@ void MotLong::AffichePoints()
     TotalOrdinateur = Points::ajoute(TotalOrdinateur, PointsOrdinateur);
 
     Pourcentage = Points::pourcentage(TotalJoueur, TotalOrdinateur);
-    afficheNombre(Pourcentage, 13, Points::PlacesPourcentage, 20);
+    afficheNombre(Pourcentage, 13, Points::PlacesPourcentage, ModelePourcentage);
     GifTimer->setInterval(Points::intervalleAnimation(Pourcentage));
 }
 
 void MotLong::LettresClignote()
 {
-    FondClignote = FondClignote == -1 ? 0 : -1;
-    paveBoite(LettresFondPic, FondClignote == -1 ? TextureAccueil2 : TextureAccueil);
+    FondClignote = FondClignote == Vrai ? Faux : Vrai;
+    paveBoite(LettresFondPic, FondClignote == Vrai ? TextureAccueil2 : TextureAccueil);
 }
 
 void MotLong::ChiffresClignote()
 {
-    FondClignote = FondClignote == -1 ? 0 : -1;
-    paveBoite(ChiffresFondPic, FondClignote == -1 ? TextureAccueil2 : TextureAccueil);
+    FondClignote = FondClignote == Vrai ? Faux : Vrai;
+    paveBoite(ChiffresFondPic, FondClignote == Vrai ? TextureAccueil2 : TextureAccueil);
 }

@@ -38,14 +38,14 @@ void MotLong::bougeTuile(int Index, int left, int top, bool laissePasserChaquePa
 
 void MotLong::TiragePic_Click(int Index)
 {
-    if (RetourEnCours == -1 || LettresPrêtes == 0 || TirageLettresCmd->Visible()
+    if (lettres.RetourEnCours == Vrai || LettresPrêtes == Faux || TirageLettresCmd->Visible()
         || TiragePic[Index]->Top() != LigneTirage)
         return;
     TiragePic[Index]->ZOrder();
-    bougeTuile(Index, caseTuile(NbLettresMot), LigneMot, false);
-    MotJoueur += LettresLbl[Index]->Caption().toLower().toStdString();
-    ++NbLettresMot;
-    if (MotJoué != -1) {
+    bougeTuile(Index, caseTuile(lettres.NbLettresMot), LigneMot, false);
+    lettres.MotJoueur += LettresLbl[Index]->Caption().toLower().toStdString();
+    ++lettres.NbLettresMot;
+    if (lettres.MotJoué != Vrai) {
         LettresAnnulerCmd->show();
         LettresJouerCmd->show();
     }
@@ -62,16 +62,16 @@ void MotLong::LettresAnnulerCmd_Click()
         bouton->hide();
         bouton->Refresh();
     }
-    RetourEnCours = -1;
+    lettres.RetourEnCours = Vrai;
     for (int i = 0; i < 9; ++i) {
         if (TiragePic[i]->Top() != LigneMot)
             continue;
         TiragePic[i]->ZOrder();
         bougeTuile(i, caseTuile(i), LigneTirage, true);
     }
-    NbLettresMot = 0;
-    MotJoueur.clear();
-    RetourEnCours = 0;
+    lettres.NbLettresMot = 0;
+    lettres.MotJoueur.clear();
+    lettres.RetourEnCours = Faux;
 }
 
 void MotLong::LettresJouerCmd_Click()
@@ -80,21 +80,21 @@ void MotLong::LettresJouerCmd_Click()
     arreteChrono();
     LettresAnnulerCmd->hide();
     LettresJouerCmd->hide();
-    MotJoué = -1;
+    lettres.MotJoué = Vrai;
     for (BoiteImage* tuile : TiragePic)
         tuile->setEnabled(false);
 
     MotExiste();
 
-    if (MotJoueur.size() == MotsTrouvés[1].size()) {
+    if (lettres.MotJoueur.size() == lettres.MotsTrouvés[1].size()) {
         joue("Applause2");
         AffichePoints();
     } else {
         LettresAnnulerCmd_Click();
-        std::string plusLong = MotsTrouvés[1];
+        std::string plusLong = lettres.MotsTrouvés[1];
         for (char& c : plusLong)
             c = static_cast<char>(c - 'a' + 'A');
-        MotsTrouvés[1] = plusLong;
+        lettres.MotsTrouvés[1] = plusLong;
         joue("Rire2");
         // Le mot de l'ordinateur s'écrit avec les tuiles : pour une lettre répétée,
         // la première tuile libre qui la porte.
@@ -116,32 +116,32 @@ void MotLong::LettresJouerCmd_Click()
 void MotLong::MotExiste()
 {
     LettresList->clear();
-    for (int i = 1; i <= NbMots; ++i) {
-        const std::string& mot = MotsTrouvés[i];
+    for (int i = 1; i <= lettres.NbMots; ++i) {
+        const std::string& mot = lettres.MotsTrouvés[i];
         LettresList->addItem(
             QStringLiteral("%1 %2").arg(mot.size()).arg(QString::fromStdString(mot).toUpper()));
     }
     LettresList->show();
 
     PointsJoueur = 0;
-    PointsOrdinateur = static_cast<std::uint8_t>(MotsTrouvés[1].size());
-    for (int i = 1; i <= NbMots; ++i) {
-        if (MotsTrouvés[i] != MotJoueur)
+    PointsOrdinateur = static_cast<std::uint8_t>(lettres.MotsTrouvés[1].size());
+    for (int i = 1; i <= lettres.NbMots; ++i) {
+        if (lettres.MotsTrouvés[i] != lettres.MotJoueur)
             continue;
         LettresList->setCurrentRow(i - 1);
         LettresList->scrollToItem(LettresList->currentItem());
         LettresList->Refresh();
-        LettresRangLbl->setCaption(QStringLiteral("%1 / %2").arg(i).arg(NbMots));
+        LettresRangLbl->setCaption(QStringLiteral("%1 / %2").arg(i).arg(lettres.NbMots));
         LettresRangLbl->show();
         LettresRangLbl->Refresh();
-        PointsJoueur = static_cast<std::uint8_t>(MotJoueur.size());
+        PointsJoueur = static_cast<std::uint8_t>(lettres.MotJoueur.size());
         return;
     }
 
     // Mot refusé : chaque tuile redescend à sa case du tirage, et sa case brûle.
-    LettresRangLbl->setCaption(QStringLiteral("0 / %1").arg(NbMots));
+    LettresRangLbl->setCaption(QStringLiteral("0 / %1").arg(lettres.NbMots));
     LettresRangLbl->show();
-    for (int k = 1; k <= NbLettresMot; ++k) {
+    for (int k = 1; k <= lettres.NbLettresMot; ++k) {
         for (int j = 0; j < 9; ++j) {
             if (TiragePic[j]->Top() != LigneMot || TiragePic[j]->Left() != caseTuile(k - 1))
                 continue;
@@ -151,8 +151,8 @@ void MotLong::MotExiste()
         }
         bruleCase(k);
     }
-    NbLettresMot = 0;
-    MotJoueur.clear();
+    lettres.NbLettresMot = 0;
+    lettres.MotJoueur.clear();
 }
 
 void MotLong::bruleCase(int k)

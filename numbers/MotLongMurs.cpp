@@ -45,7 +45,7 @@ void MotLong::secoue(int fois, int amplitude, const std::function<int(int)>& pau
 
 void MotLong::GèreMur()
 {
-    if (Jeu == 1) {
+    if (Jeu == JeuChiffres) {
         if (LettresMurPic->Top() == MurLeve) {
             baisseMur(LettresMurPic);
             joue("Chute");
@@ -57,7 +57,7 @@ void MotLong::GèreMur()
         } else {
             ChiffresMursDescend();
         }
-    } else if (Jeu == 2) {
+    } else if (Jeu == JeuLettres) {
         if (ChiffresMurPic->Top() == MurLeve) {
             ChiffresMursDescend();
             baisseMur(ChiffresMurPic);

@@ -111,23 +111,23 @@ void MotLong::construitPlateauChiffres()
     }
 
     // Repère d'une ligne refusée, qui clignote sous elle.
-    CerclePic[99] = place(
+    CerclePic[RepereLigneRefusee] = place(
         new BoiteImage(ChiffresFondPic), (DebutCoteJoueur + 6) * TwipsParPixel, 2475, 2850, 75);
-    CerclePic[99]->surface().fill(QColor(220, 40, 30));
-    CerclePic[99]->hide();
+    CerclePic[RepereLigneRefusee]->surface().fill(QColor(220, 40, 30));
+    CerclePic[RepereLigneRefusee]->hide();
 
     // Compteur des solutions, sur son fond.
-    CerclePic[100] = place(new BoiteImage(ChiffresFondPic), 2550, 1050, 990, 840);
-    CerclePic[100]->setPicture(
+    CerclePic[FondCompteurSolutions] = place(new BoiteImage(ChiffresFondPic), 2550, 1050, 990, 840);
+    CerclePic[FondCompteurSolutions]->setPicture(
         disque.scaled(66, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    SolutionsLbl = place(new Etiquette(CerclePic[100]), 0, 0, 990, 840);
+    SolutionsLbl = place(new Etiquette(CerclePic[FondCompteurSolutions]), 0, 0, 990, 840);
     SolutionsLbl->setAlignment(Qt::AlignCenter);
     SolutionsLbl->setWordWrap(true);
     SolutionsLbl->setFont(policeJeu(11));
     SolutionsLbl->setStyleSheet(QStringLiteral("color: #1d2a3a;"));
     SolutionsLbl->setCaption(QStringLiteral("AUCUNE SOLUTION !"));
     SolutionsLbl->hide();
-    CerclePic[100]->hide();
+    CerclePic[FondCompteurSolutions]->hide();
 
     // Les murs : l'extérieur couvre tout le plateau ; à l'intérieur, le mur 2
     // cache la solution jusqu'à la fin du tour, le mur 3 les lignes du joueur

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace Constantes {
 
@@ -19,6 +20,24 @@ constexpr int enTwips(int pixels)
 {
     return pixels * TwipsParPixel;
 }
+
+// Le jeu en cours (Jeu) ; 0 avant le premier tour.
+inline constexpr std::uint8_t JeuChiffres = 1;
+inline constexpr std::uint8_t JeuLettres = 2;
+
+// Les drapeaux du jeu sont des entiers de 16 bits : −1 pour vrai, 0 pour faux.
+inline constexpr std::int16_t Vrai = -1;
+inline constexpr std::int16_t Faux = 0;
+
+// Images des chiffres (ChiffresModèle) : 0..9 l'horloge, 10..19 les totaux,
+// 20..29 le pourcentage ; le chiffre d est l'image premier + d.
+inline constexpr int ModeleHorloge = 0;
+inline constexpr int ModeleTotal = 10;
+inline constexpr int ModelePourcentage = 20;
+
+// Les deux disques du plateau des chiffres qui ne sont d'aucune ligne.
+inline constexpr int RepereLigneRefusee = 99;
+inline constexpr int FondCompteurSolutions = 100;
 
 // Fenêtre : 1024 × 768 pixels.
 inline constexpr int LargeurFenetre = 15360;

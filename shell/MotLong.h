@@ -7,6 +7,7 @@
 #include "Plaques.h"
 #include "Plateforme.h"
 #include "SacLettres.h"
+#include "TourLettres.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,7 +19,52 @@
 #include <string>
 #include <vector>
 
-class MotLong : public QWidget {
+// Les éléments de chaque plateau, à part de l'état des tours : remettre un tour
+// à zéro ne peut jamais toucher un widget. La fenêtre en hérite, si bien que ses
+// traitements les nomment comme le plateau les nomme.
+struct PlateauLettres {
+    // Le plateau, son mur, les tuiles du tirage, les boutons, la liste des mots, le feu.
+    BoiteImage* LettresFondPic = nullptr;
+    BoiteImage* LettresMurPic = nullptr;
+    std::array<BoiteImage*, 9> TiragePic {};
+    std::array<Etiquette*, 9> LettresLbl {};
+    std::array<Image*, 2> TirageCmd {};
+    Image* AutoCmd = nullptr;
+    Image* LettresJouerCmd = nullptr;
+    Image* LettresAnnulerCmd = nullptr;
+    ListeMots* LettresList = nullptr;
+    Etiquette* LettresRangLbl = nullptr;
+    Etiquette* LetTirLbl = nullptr;
+    QImage FirePic1, FirePic2;
+    std::array<QImage, Constantes::NbImagesFeu> FireMask, FireSprite;
+};
+
+struct PlateauChiffres {
+    // Le plateau et ses trois murs ; nombres, disques, cases des lignes, opérateurs ;
+    // boutons du calcul et des solutions ; rouleaux de la cible.
+    BoiteImage* ChiffresFondPic = nullptr;
+    BoiteImage* ChiffresMurPic = nullptr;
+    BoiteImage* ChiffresMur2Pic = nullptr;
+    BoiteImage* ChiffresMur3Pic = nullptr;
+    std::array<Etiquette*, 17> Chlbl {}; // 1..6 plaques, 7..11 joueur, 12..16 solution
+    std::array<BoiteImage*, 101> CerclePic {}; // 1..36, 99 et 100
+    std::array<Etiquette*, 21> LB {}; // 1..20
+    std::array<Image*, 11> OPpetit {}; // 1..10
+    std::array<Image*, 11> EGALpetit {}; // 1..10
+    std::array<Image*, 6> Annule {}; // 1..5
+    std::array<Image*, 5> OPgrand {}; // 1..4
+    std::array<QPixmap, 5> OPimg; // 1..4
+    QPixmap Rien, Annuleimg, EGAL;
+    Image* ChiffresJouerCmd = nullptr;
+    Image* ChiffresAnnulerCmd = nullptr;
+    std::array<Image*, 2> SolutionsCmd {};
+    Etiquette* SolutionsLbl = nullptr;
+    Etiquette* ChiTirLbl = nullptr;
+    std::array<BoiteImage*, 3> Compte {};
+    std::array<QImage, 10> CompteChiffres;
+};
+
+class MotLong : public QWidget, public PlateauLettres, public PlateauChiffres {
     Q_OBJECT
 
 public:
@@ -65,7 +111,7 @@ public:
     void RestaureEcran();
 
     // --- État de la partie ---------------------------------------------------
-    std::uint8_t Jeu = 0; // 1 chiffres, 2 lettres, 0 avant le premier tirage
+    std::uint8_t Jeu = 0; // JeuChiffres ou JeuLettres, 0 avant le premier tirage
     std::uint8_t NbLettres = 0;
     std::int16_t LettresPrêtes = 0;
     std::int16_t TotalJoueur = 0;
@@ -92,22 +138,8 @@ public:
     std::array<std::int32_t, Dictionnaire::NbBlocs> BlocFin {};
     std::string TexteDico; // le fichier tel que lu, libéré après le démarrage
 
-    // Tirage des lettres.
-    std::array<std::uint8_t, 10> TuilesTirées {};
-    std::int16_t TirageEnCours = 0;
-    std::string LettresTirées;
-
-    // Mots trouvés pour le tirage, les plus longs d'abord, numérotés à partir de 1 :
-    // MotsTrouvés[1] est le mot de l'ordinateur, vide quand rien n'est trouvé.
-    std::string LettresTriées;
-    std::vector<std::string> MotsTrouvés { std::string(), std::string() };
-    std::int16_t NbMots = 0;
-
-    // Saisie du mot du joueur.
-    std::string MotJoueur;
-    std::uint8_t NbLettresMot = 0;
-    std::int16_t MotJoué = 0;
-    std::int16_t RetourEnCours = 0;
+    // Le tour de lettres en cours.
+    TourLettres lettres;
 
     // Affichage des scores.
     std::int16_t FondClignote = 0;
@@ -139,43 +171,6 @@ public:
     Image* TirageChiffresCmd = nullptr;
     Image* RejouerCmd = nullptr;
     Image* FinCmd = nullptr;
-
-    // Plateau des lettres.
-    BoiteImage* LettresFondPic = nullptr;
-    BoiteImage* LettresMurPic = nullptr;
-    std::array<BoiteImage*, 9> TiragePic {};
-    std::array<Etiquette*, 9> LettresLbl {};
-    std::array<Image*, 2> TirageCmd {};
-    Image* AutoCmd = nullptr;
-    Image* LettresJouerCmd = nullptr;
-    Image* LettresAnnulerCmd = nullptr;
-    ListeMots* LettresList = nullptr;
-    Etiquette* LettresRangLbl = nullptr;
-    Etiquette* LetTirLbl = nullptr;
-    QImage FirePic1, FirePic2;
-    std::array<QImage, Constantes::NbImagesFeu> FireMask, FireSprite;
-
-    // Plateau des chiffres.
-    BoiteImage* ChiffresFondPic = nullptr;
-    BoiteImage* ChiffresMurPic = nullptr;
-    BoiteImage* ChiffresMur2Pic = nullptr;
-    BoiteImage* ChiffresMur3Pic = nullptr;
-    std::array<Etiquette*, 17> Chlbl {}; // 1..6 plaques, 7..11 joueur, 12..16 solution
-    std::array<BoiteImage*, 101> CerclePic {}; // 1..36, 99 et 100
-    std::array<Etiquette*, 21> LB {}; // 1..20
-    std::array<Image*, 11> OPpetit {}; // 1..10
-    std::array<Image*, 11> EGALpetit {}; // 1..10
-    std::array<Image*, 6> Annule {}; // 1..5
-    std::array<Image*, 5> OPgrand {}; // 1..4
-    std::array<QPixmap, 5> OPimg; // 1..4
-    QPixmap Rien, Annuleimg, EGAL;
-    Image* ChiffresJouerCmd = nullptr;
-    Image* ChiffresAnnulerCmd = nullptr;
-    std::array<Image*, 2> SolutionsCmd {};
-    Etiquette* SolutionsLbl = nullptr;
-    Etiquette* ChiTirLbl = nullptr;
-    std::array<BoiteImage*, 3> Compte {};
-    std::array<QImage, 10> CompteChiffres;
 
     // Personnages animés : fonds d'affichage, images composées, masques et dessins.
     BoiteImage* DezozFond = nullptr;
@@ -250,6 +245,5 @@ private:
     Plateforme& plateforme_;
     QImage fond_;
     bool enSortie_ = false;
-    bool autoEnAttente_ = false;
     bool doubleClicSauvé_ = false;
 };

@@ -17,9 +17,9 @@ void MotLong::RejouerCmd_Click()
     chronoAZero();
 
     // Les totaux montrent 0, le pourcentage 100.
-    afficheNombre(0, 0, 4, 10);
-    afficheNombre(0, 4, 4, 10);
-    afficheNombre(100, 13, 3, 20);
+    afficheNombre(0, 0, 4, ModeleTotal);
+    afficheNombre(0, 4, 4, ModeleTotal);
+    afficheNombre(100, 13, 3, ModelePourcentage);
 
     for (QWidget* element : std::initializer_list<QWidget*> { RejouerCmd, LettresRangLbl,
              LettresList, LettresJouerCmd, ChiffresAnnulerCmd, ChiffresJouerCmd, LettresAnnulerCmd,

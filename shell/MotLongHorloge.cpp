@@ -59,7 +59,7 @@ void MotLong::arreteChrono()
 void MotLong::chronoAZero()
 {
     for (int i = 0; i < 3; ++i)
-        ChronoImage[i]->setPicture(ChiffresModèle[0]);
+        ChronoImage[i]->setPicture(ChiffresModèle[ModeleHorloge]);
 }
 
 void MotLong::demarreChrono()
@@ -89,11 +89,11 @@ void MotLong::ChronoTimer_Timer()
     afficheChrono();
 
     const bool uneMinute = ChronoMinutes == 1 && ChronoDizaines == 0 && ChronoSecondes == 0;
-    if (Jeu == 2 && uneMinute && LettresPrêtes == 0)
+    if (Jeu == JeuLettres && uneMinute && LettresPrêtes == Faux)
         AutoCmd_Click();
 
     if (ChronoMinutes == 0 && ChronoDizaines == 0 && ChronoSecondes == 0) {
-        if (Jeu == 2)
+        if (Jeu == JeuLettres)
             LettresJouerCmd_Click();
         ChronoTimer->setEnabled(false);
     }

@@ -147,7 +147,7 @@ void MotLong::construitHorlogeEtScores()
     for (int i = 0; i < 4; ++i) {
         ChronoImage[i] = place(
             new Image(Chrono), placesChrono[i], HautChiffre, LargeurChiffre, HauteurChiffre);
-        ChronoImage[i]->setPicture(ChiffresModèle[0]);
+        ChronoImage[i]->setPicture(ChiffresModèle[ModeleHorloge]);
     }
     ChronoImage[3]->setPicture(pixmapDecor(QStringLiteral("separateur"), { 16, 22 }));
     Chrono->hide();
@@ -174,13 +174,13 @@ void MotLong::construitHorlogeEtScores()
             PointsImage[premiere + rang]->setVisible(rang == 0);
         }
     };
-    places(0, 0, 4, 10);
-    places(1, 4, 4, 10);
-    places(2, 13, 3, 20);
+    places(0, 0, 4, ModeleTotal);
+    places(1, 4, 4, ModeleTotal);
+    places(2, 13, 3, ModelePourcentage);
     // Avant le premier tour, le pourcentage affiche 100, comme après « Rejouer ».
-    PointsImage[13]->setPicture(ChiffresModèle[20]);
-    PointsImage[14]->setPicture(ChiffresModèle[20]);
-    PointsImage[15]->setPicture(ChiffresModèle[21]);
+    PointsImage[13]->setPicture(ChiffresModèle[ModelePourcentage]);
+    PointsImage[14]->setPicture(ChiffresModèle[ModelePourcentage]);
+    PointsImage[15]->setPicture(ChiffresModèle[ModelePourcentage + 1]);
     PointsImage[14]->show();
     PointsImage[15]->show();
 

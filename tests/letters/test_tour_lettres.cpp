@@ -101,7 +101,7 @@ private Q_SLOTS:
         Partie partie;
         partie.f().TirageLettresCmd_Click();
         MotLong& f = partie.f();
-        QCOMPARE(f.Jeu, 2);
+        QCOMPARE(f.Jeu, JeuLettres);
         QCOMPARE(f.NbTiragesLettres, 1);
         QCOMPARE(f.LetTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
         QVERIFY(f.TirageLettresCmd->isHidden());
@@ -131,8 +131,8 @@ private Q_SLOTS:
         partie.plateforme.semis = 0;
         partie.f().TirageCmd_Click(0);
         partie.f().TirageCmd_Click(0);
-        QCOMPARE(partie.f().TuilesTirées[0], 90);
-        QCOMPARE(partie.f().TuilesTirées[1], 144);
+        QCOMPARE(partie.f().lettres.TuilesTirées[0], 90);
+        QCOMPARE(partie.f().lettres.TuilesTirées[1], 144);
         QCOMPARE(partie.plateforme.semis, 4); // une graine par essai
         QCOMPARE(partie.f().LettresLbl[0]->Caption(), QStringLiteral("B"));
         QCOMPARE(partie.f().LettresLbl[1]->Caption(), QStringLiteral("N"));
@@ -152,15 +152,15 @@ private Q_SLOTS:
         partie.tire({ 150, 160, 170 }); // trois consonnes à la main
         partie.f().AutoCmd_Click();
         MotLong& f = partie.f();
-        QCOMPARE(f.LettresPrêtes, -1);
+        QCOMPARE(f.LettresPrêtes, Vrai);
         for (int i = 3; i <= 8; ++i) {
-            const bool voyelle = f.TuilesTirées[i] <= SacLettres::DerniereVoyelle;
+            const bool voyelle = f.lettres.TuilesTirées[i] <= SacLettres::DerniereVoyelle;
             QCOMPARE(voyelle, i % 2 == 1);
         }
         QVERIFY(f.AutoCmd->isHidden());
         QVERIFY(f.TirageCmd[0]->isHidden());
         QVERIFY(!f.RejouerCmd->isHidden());
-        QVERIFY(f.NbMots > 0);
+        QVERIFY(f.lettres.NbMots > 0);
     }
 
     void leTirageAutomatiqueDemandePendantUneGlissadeVaJusquauBout()
@@ -171,9 +171,9 @@ private Q_SLOTS:
         partie.f().TirageLettresCmd_Click();
         partie.plateforme.aLaProchainePasse = [&] { partie.f().AutoCmd_Click(); };
         partie.tire({ 150 });
-        QCOMPARE(partie.f().LettresPrêtes, -1);
-        QVERIFY(std::none_of(partie.f().TuilesTirées.begin(), partie.f().TuilesTirées.begin() + 9,
-            [](int t) { return t == 0; }));
+        QCOMPARE(partie.f().LettresPrêtes, Vrai);
+        QVERIFY(std::none_of(partie.f().lettres.TuilesTirées.begin(),
+            partie.f().lettres.TuilesTirées.begin() + 9, [](int t) { return t == 0; }));
         QCOMPARE(partie.compte("Projector"), 9);
     }
 
@@ -183,23 +183,25 @@ private Q_SLOTS:
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
-        QCOMPARE(f.LettresPrêtes, -1);
-        const std::string plusLong = f.MotsTrouvés[1];
+        QCOMPARE(f.LettresPrêtes, Vrai);
+        const std::string plusLong = f.lettres.MotsTrouvés[1];
         QVERIFY(plusLong.size() > 7);
 
         partie.epelle("maisons");
-        QCOMPARE(f.MotJoueur, std::string("maisons"));
-        QCOMPARE(f.NbLettresMot, 7);
+        QCOMPARE(f.lettres.MotJoueur, std::string("maisons"));
+        QCOMPARE(f.lettres.NbLettresMot, 7);
         QCOMPARE(partie.ligneDuMot(), QStringLiteral("MAISONS"));
         QVERIFY(!f.LettresJouerCmd->isHidden());
         QVERIFY(!f.LettresAnnulerCmd->isHidden());
 
         partie.oublie();
         f.LettresJouerCmd_Click();
-        const auto rang = std::find(f.MotsTrouvés.begin() + 1, f.MotsTrouvés.end(), "maisons")
-            - f.MotsTrouvés.begin();
-        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("%1 / %2").arg(rang).arg(f.NbMots));
-        QCOMPARE(f.LettresList->count(), int(f.NbMots));
+        const auto rang
+            = std::find(f.lettres.MotsTrouvés.begin() + 1, f.lettres.MotsTrouvés.end(), "maisons")
+            - f.lettres.MotsTrouvés.begin();
+        QCOMPARE(
+            f.LettresRangLbl->Caption(), QStringLiteral("%1 / %2").arg(rang).arg(f.lettres.NbMots));
+        QCOMPARE(f.LettresList->count(), int(f.lettres.NbMots));
         QCOMPARE(f.LettresList->item(int(rang) - 1)->text(), QStringLiteral("7 MAISONS"));
         QCOMPARE(f.LettresList->currentRow(), int(rang) - 1);
         QCOMPARE(f.PointsJoueur, 7);
@@ -229,11 +231,11 @@ private Q_SLOTS:
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
         // Le dernier des plus longs mots : un autre que celui de l'ordinateur s'il y en a.
-        const std::size_t longueur = f.MotsTrouvés[1].size();
+        const std::size_t longueur = f.lettres.MotsTrouvés[1].size();
         int dernier = 1;
-        while (dernier < f.NbMots && f.MotsTrouvés[dernier + 1].size() == longueur)
+        while (dernier < f.lettres.NbMots && f.lettres.MotsTrouvés[dernier + 1].size() == longueur)
             ++dernier;
-        const std::string mot = f.MotsTrouvés[dernier];
+        const std::string mot = f.lettres.MotsTrouvés[dernier];
         partie.epelle(mot.c_str());
         partie.oublie();
         f.LettresJouerCmd_Click();
@@ -264,7 +266,7 @@ private Q_SLOTS:
         partie.epelle(mot.toLatin1().constData());
         partie.oublie();
         f.LettresJouerCmd_Click();
-        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("0 / %1").arg(f.NbMots));
+        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("0 / %1").arg(f.lettres.NbMots));
         QCOMPARE(f.PointsJoueur, 0);
         QCOMPARE(partie.compte("Laser"), int(mot.size()));
         QCOMPARE(
@@ -272,7 +274,7 @@ private Q_SLOTS:
             17 * int(mot.size()));
         QCOMPARE(partie.compte("Rire2"), 1);
         // Les tuiles brûlées sont revenues, puis le mot de l'ordinateur s'est écrit.
-        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(f.MotsTrouvés[1]));
+        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(f.lettres.MotsTrouvés[1]));
         QCOMPARE(f.TotalJoueur, 0);
     }
 
@@ -284,8 +286,8 @@ private Q_SLOTS:
         partie.tire(TirageMaisons);
         partie.epelle("sono");
         f.LettresAnnulerCmd_Click();
-        QCOMPARE(f.MotJoueur, std::string());
-        QCOMPARE(f.NbLettresMot, 0);
+        QCOMPARE(f.lettres.MotJoueur, std::string());
+        QCOMPARE(f.lettres.NbLettresMot, 0);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(f.TiragePic[i]->Top(), LigneTirage);
             QCOMPARE(f.TiragePic[i]->Left(), caseTuile(i));
@@ -300,11 +302,11 @@ private Q_SLOTS:
         f.TirageLettresCmd_Click();
         partie.tire({ 150, 1 });
         f.TiragePic_Click(0); // tirage incomplet
-        QCOMPARE(f.NbLettresMot, 0);
+        QCOMPARE(f.lettres.NbLettresMot, 0);
         partie.tire({ 128, 49, 168, 65, 138, 169, 19 });
         f.TiragePic_Click(0);
         f.TiragePic_Click(0); // déjà dans le mot
-        QCOMPARE(f.NbLettresMot, 1);
+        QCOMPARE(f.lettres.NbLettresMot, 1);
         f.LettresJouerCmd_Click();
         const QString apres = partie.ligneDuMot();
         f.TiragePic_Click(8); // le tour est fini
@@ -321,16 +323,16 @@ private Q_SLOTS:
         for (int i = 0; i < 240; ++i)
             chrono.declenche();
         QCOMPARE(f.ChronoMinutes, 1);
-        QCOMPARE(f.LettresPrêtes, -1);
+        QCOMPARE(f.LettresPrêtes, Vrai);
         chrono.declenche();
         QCOMPARE(f.ChronoMinutes, 0);
         QCOMPARE(f.ChronoDizaines, 5);
         QCOMPARE(f.ChronoSecondes, 9);
 
-        partie.epelle(f.MotsTrouvés[1].c_str());
+        partie.epelle(f.lettres.MotsTrouvés[1].c_str());
         for (int i = 0; i < 59; ++i)
             chrono.declenche();
-        QCOMPARE(f.MotJoué, -1);
+        QCOMPARE(f.lettres.MotJoué, -1);
         QVERIFY(!f.ChronoTimer->Enabled());
         QCOMPARE(f.ChronoSecondes, 0);
         QCOMPARE(f.PointsJoueur, f.PointsOrdinateur);
@@ -343,12 +345,12 @@ private Q_SLOTS:
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
-        const auto tuiles = f.TuilesTirées;
+        const auto tuiles = f.lettres.TuilesTirées;
         partie.plateforme.semis = 0;
         auto& chrono = static_cast<MinuterieFactice&>(*f.ChronoTimer);
         for (int i = 0; i < 241; ++i)
             chrono.declenche();
-        QCOMPARE(f.TuilesTirées, tuiles);
+        QCOMPARE(f.lettres.TuilesTirées, tuiles);
         QCOMPARE(partie.plateforme.semis, 0);
     }
 
@@ -368,7 +370,7 @@ private Q_SLOTS:
             QVERIFY(f.TiragePic[i]->isEnabled());
         }
         QCOMPARE(f.NbTiragesLettres, 2);
-        QCOMPARE(f.MotsTrouvés[1], std::string());
+        QCOMPARE(f.lettres.MotsTrouvés[1], std::string());
     }
 
     void uneNouvellePartieRemetToutAZero()
@@ -451,7 +453,7 @@ private Q_SLOTS:
     {
         Partie partie;
         MotLong& f = partie.f();
-        f.Jeu = 2;
+        f.Jeu = JeuLettres;
         f.TotalJoueur = 9998;
         f.TotalOrdinateur = 32765;
         f.PointsJoueur = 5;
