@@ -65,6 +65,9 @@ void MotLong::GèreMur()
             secoue(10, 60, [](int) { return 20; });
             for (int k = 1; k <= 4; ++k)
                 OPgrand[k]->hide();
+            // Les boutons des solutions ne servent plus une fois le plateau couvert.
+            SolutionsCmd[0]->hide();
+            SolutionsCmd[1]->hide();
         }
         if (LettresMurPic->Top() == MurBaisse) {
             attends(PauseAvantMurMs);

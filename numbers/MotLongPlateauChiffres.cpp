@@ -46,7 +46,8 @@ void MotLong::construitPlateauChiffres()
         nombre = place(new Etiquette(CerclePic[cercle]), 0, 0, cote, cote);
         nombre->setAlignment(Qt::AlignCenter);
         nombre->setFont(policeJeu(cote == DisquePlaque ? 18 : 14));
-        nombre->setStyleSheet(QStringLiteral("color: #1d2a3a;"));
+        // Un nombre déjà pris garde la couleur des textes inactifs.
+        nombre->setStyleSheet(QStringLiteral("QLabel:enabled { color: #1d2a3a; }"));
         CerclePic[cercle]->hide();
     };
     const auto petiteImage = [&](int left, int top) {

@@ -86,6 +86,12 @@ inline constexpr int PauseApresMurMs = 1000;
 inline constexpr int IntervalleAnimationMs = 100;
 inline constexpr int DoubleClicMs = 150;
 
+// Les plaques apparaissent une à une pendant la recherche, qui ne prend qu'une
+// milliseconde : chaque plaque reste seule à l'écran ce temps-là avant la suivante.
+inline constexpr int PausePlaqueMs = 150;
+// Après l'ouverture du mur de la solution, avant le bruitage du résultat.
+inline constexpr int PauseAvantVerdictMs = 100;
+
 // Durée minimale d'un pas d'animation que rien d'autre ne ralentit : sur une
 // machine rapide, une tuile qui glisse sans pause serait arrivée avant d'être vue.
 inline constexpr int PasMinimalMs = 2;

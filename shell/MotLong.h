@@ -7,6 +7,7 @@
 #include "Plaques.h"
 #include "Plateforme.h"
 #include "SacLettres.h"
+#include "TourChiffres.h"
 #include "TourLettres.h"
 
 #include <QImage>
@@ -92,6 +93,27 @@ public:
     void LettresJouerCmd_Click();
     void MotExiste();
 
+    // Tirage des chiffres, recherche et rouleaux de la cible.
+    void TirageChiffresCmd_Click();
+    void TirageChiffresProc();
+    void ChiffresCherche();
+    void CompteTimer1_Timer();
+    void CompteTimer2_Timer();
+    void CompteTimer3_Timer();
+
+    // Calcul du joueur, proposition et points.
+    void Chlbl_Click(int Index);
+    void OPgrand_Click(int Index);
+    void Annule_Click(int Index);
+    void ChiffresAnnulerCmd_Click();
+    void ChiffresJouerCmd_Click();
+    void TimerMessage_Timer();
+    void ChiffresPoints();
+
+    // Solutions de l'ordinateur.
+    void ChiffresDéveloppe();
+    void SolutionsCmd_Click(int Index);
+
     // Scores.
     void AffichePoints();
     void LettresClignote();
@@ -140,6 +162,9 @@ public:
 
     // Le tour de lettres en cours.
     TourLettres lettres;
+
+    // Le tour de chiffres en cours.
+    TourChiffres chiffres;
 
     // Affichage des scores.
     std::int16_t FondClignote = 0;
@@ -226,6 +251,24 @@ private:
     void demarreChrono();
     void afficheChrono();
 
+    // Tirage des chiffres et rouleaux.
+    void montrePlaque(int position);
+    void tickRouleau(int k);
+    void dessineRouleau(int k);
+    void regleMinuteriesRouleaux();
+    void finDesRouleaux();
+
+    // Calcul du joueur : légendes des nombres, boutons d'annulation d'une ligne.
+    QString texteNombre(double x) const;
+    static double valeurDe(const Etiquette* nombre);
+    static void poseNombre(Etiquette* nombre, const QString& legende);
+    void rendsAnnuleActif(int ligne);
+    void rendsAnnuleInactif(int ligne);
+    void effaceLigneRefusee();
+    void arreteClignotement();
+    void abandonneCalcul();
+    void listeDesSolutions();
+
     // Tuiles et scores.
     void bougeTuile(int Index, int left, int top, bool laissePasserChaquePas);
     void bruleCase(int k);
@@ -241,8 +284,10 @@ private:
     void attends(int ms);
     void pasVisible();
     void joue(const char* bruitage);
+    QString cheminBruitage(const char* bruitage) const;
 
     Plateforme& plateforme_;
+    Solveur solveur_; // ses tables de travail servent d'un tirage à l'autre
     QImage fond_;
     bool enSortie_ = false;
     bool doubleClicSauvé_ = false;

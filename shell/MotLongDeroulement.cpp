@@ -6,6 +6,9 @@ using namespace Constantes;
 
 void MotLong::RejouerCmd_Click()
 {
+    // Un tour de chiffres en cours est abandonné : plus de clignotement, plus de
+    // nombre ni d'opérateur attendu.
+    abandonneCalcul();
     ChiTirLbl->setCaption(QString());
     LetTirLbl->setCaption(QString());
     NbTiragesChiffres = 0;
@@ -23,7 +26,7 @@ void MotLong::RejouerCmd_Click()
 
     for (QWidget* element : std::initializer_list<QWidget*> { RejouerCmd, LettresRangLbl,
              LettresList, LettresJouerCmd, ChiffresAnnulerCmd, ChiffresJouerCmd, LettresAnnulerCmd,
-             AutoCmd, TirageCmd[0], TirageCmd[1] })
+             AutoCmd, TirageCmd[0], TirageCmd[1], SolutionsCmd[0], SolutionsCmd[1] })
         element->hide();
 
     TotalJoueur = 0;

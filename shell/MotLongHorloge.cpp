@@ -93,7 +93,9 @@ void MotLong::ChronoTimer_Timer()
         AutoCmd_Click();
 
     if (ChronoMinutes == 0 && ChronoDizaines == 0 && ChronoSecondes == 0) {
-        if (Jeu == JeuLettres)
+        if (Jeu == JeuChiffres)
+            ChiffresJouerCmd_Click();
+        else if (Jeu == JeuLettres)
             LettresJouerCmd_Click();
         ChronoTimer->setEnabled(false);
     }

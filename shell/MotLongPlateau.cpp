@@ -209,7 +209,24 @@ void MotLong::relieEvenements()
     }
     LettresAnnulerCmd->Click = [this] { LettresAnnulerCmd_Click(); };
     LettresJouerCmd->Click = [this] { LettresJouerCmd_Click(); };
+
+    TirageChiffresCmd->Click = [this] { TirageChiffresCmd_Click(); };
+    for (int i = 1; i <= 16; ++i)
+        Chlbl[i]->Click = [this, i] { Chlbl_Click(i); };
+    for (int k = 1; k <= 4; ++k)
+        OPgrand[k]->Click = [this, k] { OPgrand_Click(k); };
+    for (int k = 1; k <= 5; ++k)
+        Annule[k]->Click = [this, k] { Annule_Click(k); };
+    ChiffresAnnulerCmd->Click = [this] { ChiffresAnnulerCmd_Click(); };
+    ChiffresJouerCmd->Click = [this] { ChiffresJouerCmd_Click(); };
+    for (int i = 0; i < 2; ++i)
+        SolutionsCmd[i]->Click = [this, i] { SolutionsCmd_Click(i); };
+
     ChronoTimer->surImpulsion([this] { ChronoTimer_Timer(); });
     GifTimer->surImpulsion([this] { GifTimer_Timer(); });
     GifTimer2->surImpulsion([this] { GifTimer2_Timer(); });
+    TimerMessage->surImpulsion([this] { TimerMessage_Timer(); });
+    CompteTimer1->surImpulsion([this] { CompteTimer1_Timer(); });
+    CompteTimer2->surImpulsion([this] { CompteTimer2_Timer(); });
+    CompteTimer3->surImpulsion([this] { CompteTimer3_Timer(); });
 }

@@ -6,8 +6,13 @@ void MotLong::JoueBruit()
     plateforme_.joueSon(FichierBruit + QStringLiteral(".wav"));
 }
 
+QString MotLong::cheminBruitage(const char* bruitage) const
+{
+    return plateforme_.dossierApplication() + QLatin1Char('/') + QLatin1String(bruitage);
+}
+
 void MotLong::joue(const char* bruitage)
 {
-    FichierBruit = plateforme_.dossierApplication() + QLatin1Char('/') + QLatin1String(bruitage);
+    FichierBruit = cheminBruitage(bruitage);
     JoueBruit();
 }

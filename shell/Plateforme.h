@@ -53,6 +53,9 @@ public:
     virtual void pause(int ms) = 0;
     // Laisse passer les événements en attente (dessins, clics, impulsions).
     virtual void laissePasser() = 0;
+    // Horloge monotone, en millisecondes depuis une origine quelconque : pour les
+    // animations qui doivent tenir un rythme réel quand les impulsions prennent du retard.
+    virtual double maintenantMs() const = 0;
 
     // Joue un fichier son sans attendre ; il coupe le précédent. Un fichier
     // absent ou illisible est ignoré.

@@ -46,6 +46,7 @@ private:
 
 PlateformeQt::PlateformeQt()
 {
+    horloge_.start();
     // Les bruitages sont chargés une fois pour toutes : les rouleaux cliquent
     // toutes les millisecondes et ne doivent jamais attendre un chargement.
     for (const char* nom : Constantes::Bruitages)
@@ -76,6 +77,11 @@ void PlateformeQt::pause(int ms)
 void PlateformeQt::laissePasser()
 {
     QCoreApplication::processEvents();
+}
+
+double PlateformeQt::maintenantMs() const
+{
+    return static_cast<double>(horloge_.nsecsElapsed()) / 1e6;
 }
 
 QSoundEffect* PlateformeQt::son(const QString& fichier)

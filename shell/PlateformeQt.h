@@ -3,6 +3,7 @@
 
 #include "Plateforme.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <random>
@@ -18,6 +19,7 @@ public:
     std::unique_ptr<HiResTimer> creeMinuterie() override;
     void pause(int ms) override;
     void laissePasser() override;
+    double maintenantMs() const override;
     void joueSon(const QString& fichier) override;
     void fixeCouleurTexteGris(QColor couleur) override;
     int delaiDoubleClic() const override;
@@ -34,4 +36,5 @@ private:
     QHash<QString, QSoundEffect*> sons_;
     QSoundEffect* sonEnCours_ = nullptr;
     std::mt19937_64 hasard_;
+    QElapsedTimer horloge_;
 };

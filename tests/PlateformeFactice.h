@@ -45,6 +45,7 @@ public:
         if (auto action = std::exchange(aLaProchainePasse, nullptr))
             action();
     }
+    double maintenantMs() const override { return instant; }
     void joueSon(const QString& fichier) override
     {
         fichiersSons << fichier;
@@ -74,6 +75,8 @@ public:
     void termine() override { ++fins; }
 
     std::vector<int> pauses;
+    // L'horloge du système : elle ne bouge que quand un test l'avance.
+    double instant = 0;
     int passages = 0;
     // Un clic du joueur qui arrive pendant la prochaine animation.
     std::function<void()> aLaProchainePasse;

@@ -6,7 +6,7 @@ set -euo pipefail
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev fonts-liberation
     libbenchmark-dev libgtest-dev clang-format)
 if [ "${1:-}" = "--tests" ]; then
-    paquets+=(xvfb xauth imagemagick x11-utils desktop-file-utils appstream python3)
+    paquets+=(xvfb xauth imagemagick x11-utils xdotool desktop-file-utils appstream python3)
 fi
 
 manquants=()

@@ -1,0 +1,181 @@
+// Le tirage des chiffres : début du tour, six plaques et une cible, recherche de
+// l'ordinateur pendant que les plaques apparaissent, puis les rouleaux de la cible.
+#include "MotLong.h"
+
+#include "CopieImage.h"
+
+using namespace Constantes;
+
+namespace {
+
+// Ce que la recherche demande à la fenêtre, relayé vers ses méthodes.
+class SuiviFenetre final : public SuiviRecherche {
+public:
+    SuiviFenetre(std::function<void(int)> plaque, std::function<void()> main)
+        : plaque_(std::move(plaque))
+        , main_(std::move(main))
+    {
+    }
+    void montrePlaque(int position) override { plaque_(position); }
+    void rendLaMain() override { main_(); }
+
+private:
+    std::function<void(int)> plaque_;
+    std::function<void()> main_;
+};
+
+} // namespace
+
+void MotLong::TirageChiffresCmd_Click()
+{
+    ++NbTiragesChiffres;
+    ChiTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(NbTiragesChiffres));
+    arreteChrono();
+    chronoAZero();
+    for (QWidget* element :
+        std::initializer_list<QWidget*> { LettresList, LettresRangLbl, RejouerCmd,
+            TirageChiffresCmd, TirageLettresCmd, ChiffresAnnulerCmd, ChiffresJouerCmd })
+        element->hide();
+    repaint();
+
+    for (int i = 1; i <= 36; ++i)
+        CerclePic[i]->hide();
+    for (int i = 1; i <= 6; ++i) {
+        Chlbl[i]->setEnabled(true);
+        Chlbl[i]->setCursor(Qt::UpArrowCursor);
+    }
+
+    // Le tour précédent est oublié avant que les murs bougent : un clic qui arrive
+    // pendant leur course trouve un calcul qui n'attend rien.
+    abandonneCalcul();
+    chiffres = {};
+    Jeu = JeuChiffres;
+    GèreMur();
+
+    for (int i = 1; i <= 10; ++i) {
+        OPpetit[i]->setPicture(Rien);
+        EGALpetit[i]->setPicture(Rien);
+    }
+    for (int k = 1; k <= 5; ++k)
+        rendsAnnuleInactif(k);
+    for (int i = 7; i <= 11; ++i)
+        Chlbl[i]->setEnabled(true);
+    SolutionsCmd[0]->hide();
+    SolutionsCmd[1]->hide();
+    SolutionsLbl->hide();
+    CerclePic[FondCompteurSolutions]->hide();
+    ChiffresFondPic->Refresh();
+
+    TirageChiffresProc();
+}
+
+void MotLong::TirageChiffresProc()
+{
+    plateforme_.semeHasard();
+    tireChiffres([this] { return plateforme_.hasard(); }, chiffres.Plaques, chiffres.Cible);
+
+    prepareRouleaux(chiffres.rouleaux, chiffres.Cible);
+    for (int k = 1; k <= 3; ++k)
+        dessineRouleau(k);
+
+    ChiffresCherche();
+
+    lanceRouleaux(chiffres.rouleaux);
+    chiffres.departRouleaux = plateforme_.maintenantMs();
+    // Les rouleaux rejouent le bruitage en attente à chaque chiffre.
+    FichierBruit = cheminBruitage("Clic");
+    regleMinuteriesRouleaux();
+}
+
+void MotLong::ChiffresCherche()
+{
+    chiffres.AttendNombre = true;
+    SuiviFenetre suivi(
+        [this](int position) { montrePlaque(position); }, [this] { laissePasser(); });
+    solveur_.ChiffresCherche(chiffres.Plaques, chiffres.Cible, chiffres.relevé, &suivi);
+}
+
+void MotLong::montrePlaque(int position)
+{
+    Chlbl[position]->setCaption(QString::number(chiffres.Plaques[position]));
+    CerclePic[position]->show();
+    joue("Clic");
+    // La recherche entière tient dans le temps d'une plaque : sans ce rythme, les six
+    // arriveraient ensemble.
+    laissePasser();
+    attends(PausePlaqueMs);
+}
+
+void MotLong::CompteTimer1_Timer()
+{
+    tickRouleau(1);
+}
+void MotLong::CompteTimer2_Timer()
+{
+    tickRouleau(2);
+}
+void MotLong::CompteTimer3_Timer()
+{
+    tickRouleau(3);
+}
+
+void MotLong::tickRouleau(int k)
+{
+    Rouleaux& r = chiffres.rouleaux;
+    if (!r.actif[k])
+        return;
+    // Une impulsion fait au moins un pas ; si les impulsions ont pris du retard sur les
+    // intervalles (une minuterie d'une milliseconde n'en donne ici qu'environ 800 par
+    // seconde), les pas dus sont rattrapés et seule la dernière position est dessinée.
+    const double maintenant = plateforme_.maintenantMs() - chiffres.departRouleaux;
+    bool arret = false;
+    do {
+        const PasRouleau pas = avanceRouleau(r, k);
+        if (pas.clic)
+            JoueBruit();
+        arret = pas.arret;
+    } while (r.actif[k] && r.echeance[k] <= maintenant);
+    dessineRouleau(k);
+    regleMinuteriesRouleaux();
+    if (k == 3 && arret)
+        finDesRouleaux();
+}
+
+void MotLong::dessineRouleau(int k)
+{
+    // Le rouleau montre la bande de 40 à 80 pixels : le chiffre courant y descend et le
+    // suivant entre par le haut.
+    const Rouleaux& r = chiffres.rouleaux;
+    const int chiffre = r.CompteChiffre[k];
+    const int decalage = r.CompteDécalage[k];
+    const int h = HauteurChiffreRouleau;
+    const int l = LargeurChiffreRouleau;
+    QImage& surface = Compte[k - 1]->surface();
+    BitBlt(surface, 0, 0, l, h, CompteChiffres[chiffre], 0, 0, Rop::SrcCopy);
+    BitBlt(surface, 0, decalage + h, l, h, CompteChiffres[chiffre], 0, 0, Rop::SrcCopy);
+    BitBlt(surface, 0, decalage, l, h, CompteChiffres[(chiffre + 1) % 10], 0, 0, Rop::SrcCopy);
+    Compte[k - 1]->update();
+}
+
+void MotLong::regleMinuteriesRouleaux()
+{
+    const Rouleaux& r = chiffres.rouleaux;
+    HiResTimer* minuteries[]
+        = { nullptr, CompteTimer1.get(), CompteTimer2.get(), CompteTimer3.get() };
+    for (int k = 1; k <= 3; ++k) {
+        // Changer l'intervalle relance la minuterie : seulement quand il change.
+        if (minuteries[k]->Interval() != r.intervalle[k])
+            minuteries[k]->setInterval(r.intervalle[k]);
+        if (minuteries[k]->Enabled() != r.actif[k])
+            minuteries[k]->setEnabled(r.actif[k]);
+    }
+}
+
+void MotLong::finDesRouleaux()
+{
+    for (int k = 1; k <= 4; ++k)
+        OPgrand[k]->show();
+    ChiffresMur3Ouvre();
+    demarreChrono();
+    RejouerCmd->show();
+}

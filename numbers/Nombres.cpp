@@ -1,0 +1,59 @@
+// Les nombres du plateau des chiffres : écriture, relecture, acceptation, police.
+#include "Nombres.h"
+
+#include <charconv>
+#include <cmath>
+
+std::string ecritNombre(double x, char separateur)
+{
+    // Le format fixe sans précision donne le plus court qui se relit exactement,
+    // tous les chiffres écrits : jamais de « 3.51562e+10 ».
+    char tampon[400];
+    const auto [fin, erreur]
+        = std::to_chars(std::begin(tampon), std::end(tampon), x, std::chars_format::fixed);
+    if (erreur != std::errc())
+        return std::string();
+    std::string texte(tampon, fin);
+    for (char& c : texte)
+        if (c == '.')
+            c = separateur;
+    return texte;
+}
+
+std::optional<double> litNombre(std::string_view legende)
+{
+    if (legende.empty() || legende.size() > 400)
+        return std::nullopt;
+    std::string texte(legende);
+    for (char& c : texte)
+        if (c == ',')
+            c = '.';
+    double valeur = 0;
+    const char* debut = texte.data();
+    const char* fin = debut + texte.size();
+    const auto [arret, erreur] = std::from_chars(debut, fin, valeur, std::chars_format::fixed);
+    if (erreur != std::errc() || arret != fin)
+        return std::nullopt;
+    return valeur;
+}
+
+bool resultatAccepte(double y)
+{
+    return y >= 1 && std::trunc(y) == y;
+}
+
+double coupeAuxCentiemes(double x)
+{
+    return std::floor(x * 100) / 100;
+}
+
+StyleNombre styleNombre(std::size_t longueur)
+{
+    if (longueur <= 4)
+        return { "arial", 16, true, 15 };
+    if (longueur <= 7)
+        return { "arial", 10, true, 60 };
+    if (longueur <= 9)
+        return { "arial", 8, true, 75 };
+    return { "arial narrow", 8, false, 60 };
+}

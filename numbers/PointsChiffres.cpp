@@ -1,0 +1,18 @@
+// Les points d'un tour de chiffres : le joueur face à la cible et au solveur.
+#include "PointsChiffres.h"
+
+#include <cmath>
+#include <cstdlib>
+
+PointsTour pointsChiffres(double valeurJoueur, int Cible, const ResultatSolveur& relevé)
+{
+    if (valeurJoueur == Cible)
+        return { 8, 8 };
+    const double ecartJoueur = std::fabs(valeurJoueur - Cible);
+    const int ecartOrdinateur = std::abs(relevé.SolutionValeur[relevé.SolutionChoisie] - Cible);
+    if (ecartJoueur == ecartOrdinateur)
+        return { 6, 6 };
+    // L'ordinateur a une solution exacte dès qu'il en a relevé une : la case 1 n'existe
+    // pas autrement.
+    return { 4, static_cast<std::uint8_t>(relevé.NbSolutions >= 1 ? 8 : 6) };
+}

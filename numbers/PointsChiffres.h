@@ -1,0 +1,17 @@
+// Les points d'un tour de chiffres.
+#pragma once
+
+#include "Solveur.h"
+
+#include <cstdint>
+
+struct PointsTour {
+    std::uint8_t joueur = 0;
+    std::uint8_t ordinateur = 0;
+    bool operator==(const PointsTour&) const = default;
+};
+
+// 8 et 8 si le joueur atteint la cible ; 6 et 6 s'il est aussi près que le meilleur
+// résultat de l'ordinateur ; sinon 4 pour le joueur, et 8 ou 6 pour l'ordinateur selon
+// qu'il a trouvé une solution exacte ou non.
+PointsTour pointsChiffres(double valeurJoueur, int Cible, const ResultatSolveur& relevé);

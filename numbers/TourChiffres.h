@@ -1,0 +1,45 @@
+// L'état d'un tour de chiffres : tirage, rouleaux, relevé du solveur, solutions
+// parcourues et calcul du joueur. Une simple valeur, remise à zéro d'un seul coup à
+// chaque tirage (`chiffres = {}`).
+#pragma once
+
+#include "Constantes.h"
+#include "Rouleaux.h"
+#include "SolutionsDistinctes.h"
+#include "Solveur.h"
+
+#include <array>
+#include <cstdint>
+
+struct TourChiffres {
+    // Tirage : les six plaques (1 à 6, triées par le solveur, la plus grande d'abord)
+    // et la cible.
+    std::array<std::int32_t, 7> Plaques {};
+    std::int16_t Cible = 0;
+
+    // Les rouleaux de la cible : arrêts, pas, chiffres, décalages, minuteries.
+    Rouleaux rouleaux;
+    // L'instant du départ des rouleaux, en millisecondes de l'horloge du système.
+    double departRouleaux = 0;
+
+    // Relevé du solveur, puis liste des solutions distinctes que le joueur parcourt.
+    ResultatSolveur relevé;
+    ListeSolutions solutions; // SolutionsDistinctes, NbSolutionsDistinctes
+    std::int32_t SolutionAffichée = 0; // au-delà de 32767 : un tirage en relève plus de 16 000
+
+    // Calcul du joueur : la case et la ligne qui attendent, ce que le clic suivant
+    // peut être, et les opérandes de chaque ligne (indices de Chlbl, lignes 1 à 5).
+    std::int16_t CaseCalcul = 1;
+    std::int16_t LigneCalcul = 1;
+    bool AttendNombre = false;
+    bool AttendOpération = false;
+    std::int16_t RésultatValide = Constantes::Vrai;
+    std::array<std::int16_t, 6> PremierOpérande {};
+    std::array<std::int16_t, 6> SecondOpérande {};
+    std::uint8_t Opération = 0;
+    std::int16_t CompteClignote = 0;
+
+    // Le calcul a été proposé : un seul envoi par tour, qu'il vienne du bouton, d'une
+    // ligne qui atteint la cible ou de l'horloge.
+    bool CalculJoué = false;
+};
