@@ -1,11 +1,8 @@
 // Un tour de lettres entier mené par les traitements de la fenêtre : tirage,
 // saisie, annulation, proposition acceptée ou refusée, horloge, scores, nouvelle
 // partie et murs.
-#include "MotLong.h"
-#include "PlateformeFactice.h"
+#include "PartieFenetre.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -15,29 +12,7 @@ using namespace Constantes;
 
 namespace {
 
-struct Partie {
-    QTemporaryDir dossier;
-    PlateformeFactice plateforme { dossier.path() };
-    std::unique_ptr<MotLong> fenetre;
-
-    Partie()
-    {
-        QFile::copy(QStringLiteral(QUARNEL_SOURCE_DIR "/data/Dico.txt"),
-            dossier.filePath(QStringLiteral("Dico.txt")));
-        fenetre = std::make_unique<MotLong>(plateforme);
-        fenetre->Form_Load();
-        oublie();
-    }
-
-    // Ce que le démarrage a noté n'intéresse pas la suite.
-    void oublie()
-    {
-        plateforme.bruitages.clear();
-        plateforme.pauses.clear();
-    }
-
-    MotLong& f() { return *fenetre; }
-
+struct Partie : PartieFenetre {
     // La valeur du hasard qui fait sortir cette tuile.
     static double valeurPour(int tuile)
     {
@@ -79,11 +54,6 @@ struct Partie {
         for (const auto& [left, lettre] : parPlace)
             mot += lettre;
         return mot;
-    }
-
-    int compte(const char* bruitage)
-    {
-        return int(plateforme.bruitages.count(QLatin1String(bruitage)));
     }
 };
 

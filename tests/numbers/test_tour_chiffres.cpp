@@ -1,0 +1,668 @@
+// Un tour de chiffres entier mené par les traitements de la fenêtre : tirage et
+// plaques, rouleaux de la cible, lignes acceptées, refusées, annulées, proposition
+// par le bouton, par une ligne exacte ou par l'horloge, points, solutions et murs.
+#include "PartieFenetre.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Constantes;
+
+namespace {
+
+struct Partie : PartieFenetre {
+    // Le hasard qui fait sortir ces plaques de la réserve puis cette cible.
+    void prevoitTirage(std::vector<int> plaques, int cible)
+    {
+        std::array<bool, 28> prise {};
+        for (int valeur : plaques) {
+            int k = 1;
+            while (Réserve[k] != valeur || prise[k])
+                ++k;
+            prise[k] = true;
+            plateforme.tirages.push_back((k - 1 + 0.5) / 27.0);
+        }
+        plateforme.tirages.push_back((cible - 100 + 0.5) / 900.0);
+    }
+
+    // Un tour de chiffres jusqu'à l'ouverture du côté du joueur.
+    void joueTirage(std::vector<int> plaques, int cible)
+    {
+        prevoitTirage(std::move(plaques), cible);
+        f().TirageChiffresCmd_Click();
+        finitRouleaux();
+    }
+
+    // Les minuteries des rouleaux battent jusqu'à l'arrêt du dernier.
+    void finitRouleaux()
+    {
+        MotLong& m = f();
+        for (;;) {
+            bool actif = false;
+            for (auto* minuterie : { &m.CompteTimer1, &m.CompteTimer2, &m.CompteTimer3 }) {
+                if ((*minuterie)->Enabled()) {
+                    actif = true;
+                    factice(*minuterie).declenche();
+                }
+            }
+            if (!actif)
+                return;
+        }
+    }
+
+    // Clique le premier nombre actif qui porte cette légende.
+    void nombre(const QString& legende)
+    {
+        for (int i = 1; i <= 11; ++i) {
+            if (!f().CerclePic[i]->isHidden() && f().Chlbl[i]->isEnabled()
+                && f().Chlbl[i]->Caption() == legende) {
+                f().Chlbl_Click(i);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("aucun nombre %1 à cliquer").arg(legende)));
+    }
+    void nombre(int valeur) { nombre(QString::number(valeur)); }
+
+    void operation(char op)
+    {
+        const std::string ops = "+-*/";
+        f().OPgrand_Click(static_cast<int>(ops.find(op)) + 1);
+    }
+
+    // Une ligne complète : a op b.
+    void ligne(int a, char op, int b)
+    {
+        nombre(a);
+        operation(op);
+        nombre(b);
+    }
+
+    bool annuleActif(int k) const
+    {
+        return fenetre->Annule[k]->Picture().cacheKey() == fenetre->Annuleimg.cacheKey();
+    }
+
+    // Les impulsions du clignotement d'une ligne refusée, jusqu'à son effacement.
+    void finitClignotement()
+    {
+        for (int i = 0; i < 8; ++i)
+            factice(f().TimerMessage).declenche();
+    }
+
+    // L'horloge du tour jusqu'à 0:00.
+    void finitHorloge()
+    {
+        while (f().ChronoTimer->Enabled())
+            factice(f().ChronoTimer).declenche();
+    }
+
+    QStringList lignesSolution()
+    {
+        QStringList lignes;
+        for (int k = 1; k <= 5; ++k) {
+            if (f().CerclePic[11 + k]->isHidden())
+                continue;
+            lignes << QStringLiteral("%1 ? %2 = %3")
+                          .arg(f().LB[9 + 2 * k]->Caption(), f().LB[10 + 2 * k]->Caption(),
+                              f().Chlbl[11 + k]->Caption());
+        }
+        return lignes;
+    }
+};
+
+// Cent, huit, sept, six, cinq et trois : 100 × 8 + 3 atteint 803.
+const std::vector<int> TiragePlat { 3, 100, 7, 6, 5, 8 };
+// Aucune solution exacte pour 449 : l'ordinateur s'arrête à 448 (75 × 6 − 2).
+const std::vector<int> TirageSansSolution { 100, 75, 75, 6, 5, 2 };
+
+} // namespace
+
+class TestTourChiffres : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void leTiragePresenteLesPlaquesUneAUneEtLanceLesRouleaux()
+    {
+        Partie partie;
+        partie.prevoitTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        f.TirageChiffresCmd_Click();
+
+        QCOMPARE(f.Jeu, JeuChiffres);
+        QCOMPARE(f.ChiTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
+        // Le mur du plateau s'est levé ; les murs intérieurs restent baissés.
+        QCOMPARE(f.ChiffresMurPic->Top(), MurLeve);
+        QCOMPARE(f.ChiffresMur2Pic->Top(), MurBaisse);
+        QCOMPARE(f.ChiffresMur3Pic->Top(), MurBaisse);
+        // Les plaques, la plus grande d'abord, chacune avec son clic et son temps.
+        const QStringList attendues { "100", "8", "7", "6", "5", "3" };
+        for (int i = 1; i <= 6; ++i) {
+            QCOMPARE(f.Chlbl[i]->Caption(), attendues[i - 1]);
+            QVERIFY(!f.CerclePic[i]->isHidden());
+        }
+        QCOMPARE(partie.compte("Clic"), 6);
+        QCOMPARE(std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(),
+                     PausePlaqueMs),
+            6);
+        QVERIFY(f.chiffres.relevé.NbSolutions > 0);
+        QCOMPARE(f.chiffres.Cible, 803);
+        // Les rouleaux partent ; le joueur attend que la cible soit affichée.
+        QVERIFY(f.CompteTimer1->Enabled());
+        QCOMPARE(f.CompteTimer1->Interval(), 1);
+        QVERIFY(!f.CompteTimer2->Enabled());
+        QVERIFY(!f.ChronoTimer->Enabled());
+        QVERIFY(f.RejouerCmd->isHidden());
+        QVERIFY(f.OPgrand[1]->isHidden());
+
+        partie.oublie();
+        partie.finitRouleaux();
+        // Au dernier arrêt : opérateurs, mur du joueur ouvert, horloge à 5:00, Rejouer.
+        QCOMPARE(f.ChiffresMur3Pic->Top(), MurLeve);
+        QVERIFY(f.ChronoTimer->Enabled());
+        QCOMPARE(f.ChronoMinutes, 5);
+        QVERIFY(!f.RejouerCmd->isHidden());
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(!f.OPgrand[k]->isHidden());
+        // Un clic par chiffre passé : un tour et huit chiffres, deux tours, trois tours
+        // et trois chiffres.
+        QCOMPARE(partie.compte("Clic"), 10 + 8 + 20 + 0 + 30 + 3);
+    }
+
+    void lesRouleauxSArretentSurLaCible_data()
+    {
+        QTest::addColumn<int>("cible");
+        QTest::newRow("100") << 100;
+        QTest::newRow("570, quatre tours des unités") << 570;
+        QTest::newRow("893, quatre tours des unités") << 893;
+        QTest::newRow("999") << 999;
+    }
+    void lesRouleauxSArretentSurLaCible()
+    {
+        QFETCH(int, cible);
+        Partie partie;
+        partie.joueTirage(TiragePlat, cible);
+        MotLong& f = partie.f();
+        const int chiffres[] = { cible / 100, cible / 10 % 10, cible % 10 };
+        for (int k = 1; k <= 3; ++k) {
+            const Rouleaux& r = f.chiffres.rouleaux;
+            QCOMPARE(r.ComptePas[k], r.CompteCible[k]);
+            QCOMPARE(int(r.CompteChiffre[k]), chiffres[k - 1]);
+            // La fenêtre du rouleau montre bien ce chiffre.
+            const QImage fenetre = f.Compte[k - 1]->surface().copy(0, 40, 33, 40);
+            QCOMPARE(fenetre, f.CompteChiffres[chiffres[k - 1]].convertToFormat(fenetre.format()));
+        }
+    }
+
+    void lesRouleauxRattrapentLesImpulsionsEnRetard()
+    {
+        Partie partie;
+        partie.prevoitTirage(TiragePlat, 100);
+        MotLong& f = partie.f();
+        f.TirageChiffresCmd_Click();
+        // Une impulsion qui arrive avec 30 ms de retard fait les 31 pas dus, mais un
+        // seul clic par chiffre passé.
+        partie.oublie();
+        partie.plateforme.instant += 31;
+        factice(f.CompteTimer1).declenche();
+        QCOMPARE(f.chiffres.rouleaux.ComptePas[1], 31);
+        QCOMPARE(partie.compte("Clic"), 0);
+        partie.plateforme.instant += 10;
+        factice(f.CompteTimer1).declenche();
+        QCOMPARE(f.chiffres.rouleaux.ComptePas[1], 41);
+        QCOMPARE(partie.compte("Clic"), 1);
+        QVERIFY(f.CompteTimer2->Enabled());
+    }
+
+    void uneLigneQuiAtteintLaCibleProposeLeCalcul()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.oublie();
+        partie.ligne(100, '*', 8);
+        QCOMPARE(f.Chlbl[7]->Caption(), QStringLiteral("800"));
+        QVERIFY(partie.annuleActif(1));
+        QVERIFY(!f.ChiffresJouerCmd->isHidden());
+        // Enchaîner : l'opérateur seul prend le résultat de la ligne précédente.
+        partie.operation('+');
+        QCOMPARE(f.LB[3]->Caption(), QStringLiteral("800"));
+        QVERIFY(!partie.annuleActif(1));
+        partie.nombre(3);
+
+        QVERIFY(f.chiffres.CalculJoué);
+        QCOMPARE(f.PointsJoueur, 8);
+        QCOMPARE(f.PointsOrdinateur, 8);
+        QCOMPARE(f.TotalJoueur, 8);
+        QCOMPARE(f.TotalOrdinateur, 8);
+        QCOMPARE(partie.compte("Applause2"), 1);
+        QVERIFY(!f.ChronoTimer->Enabled());
+        // La solution de l'ordinateur se montre derrière son mur ouvert.
+        QCOMPARE(f.ChiffresMur2Pic->Top(), MurLeve);
+        QVERIFY(!f.SolutionsLbl->isHidden());
+        QVERIFY(!f.CerclePic[FondCompteurSolutions]->isHidden());
+        QVERIFY(f.SolutionsLbl->Caption().startsWith(QStringLiteral("1 / ")));
+        QVERIFY(!partie.lignesSolution().isEmpty());
+        // Plus rien ne se clique ; les boutons du tour suivant reviennent.
+        QVERIFY(f.ChiffresJouerCmd->isHidden());
+        QVERIFY(f.ChiffresAnnulerCmd->isHidden());
+        QVERIFY(f.OPgrand[1]->isHidden());
+        QVERIFY(!f.TirageChiffresCmd->isHidden());
+        QVERIFY(!f.TirageLettresCmd->isHidden());
+        QVERIFY(!f.RejouerCmd->isHidden());
+        const auto avant = f.chiffres.CaseCalcul;
+        partie.nombre(7);
+        QCOMPARE(f.chiffres.CaseCalcul, avant);
+    }
+
+    void uneLigneRefuseeClignoteEtSEfface_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<char>("op");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("3 − 5") << 3 << '-' << 5 << QStringLiteral("-2");
+        QTest::newRow("7 ÷ 3") << 7 << '/' << 3 << QStringLiteral("2,33");
+        QTest::newRow("5 ÷ 8") << 5 << '/' << 8 << QStringLiteral("0,62");
+        QTest::newRow("8 − 100") << 8 << '-' << 100 << QStringLiteral("-92");
+    }
+    void uneLigneRefuseeClignoteEtSEfface()
+    {
+        QFETCH(int, a);
+        QFETCH(char, op);
+        QFETCH(int, b);
+        QFETCH(QString, montre);
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(a, op, b);
+        QCOMPARE(f.Chlbl[7]->Caption(), montre);
+        QCOMPARE(f.chiffres.RésultatValide, Faux);
+        QVERIFY(!f.chiffres.AttendNombre);
+        QVERIFY(!f.chiffres.AttendOpération);
+        BoiteImage* repere = f.CerclePic[RepereLigneRefusee];
+        QVERIFY(!repere->isHidden());
+        QCOMPARE(repere->Top(), f.CerclePic[8]->Top() - 45);
+        QVERIFY(f.TimerMessage->Enabled());
+
+        // Sept bascules du repère, boutons inactifs ; la ligne s'efface à la huitième.
+        for (int i = 1; i <= 7; ++i) {
+            factice(f.TimerMessage).declenche();
+            QCOMPARE(repere->isHidden(), i % 2 == 1);
+            QVERIFY(!f.ChiffresAnnulerCmd->isEnabled());
+        }
+        QVERIFY(repere->isHidden());
+        factice(f.TimerMessage).declenche();
+        QVERIFY(!f.TimerMessage->Enabled());
+        QCOMPARE(f.chiffres.CaseCalcul, 1);
+        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QVERIFY(f.chiffres.AttendNombre);
+        QCOMPARE(f.chiffres.RésultatValide, Vrai);
+        for (int cercle : { 17, 18, 7 })
+            QVERIFY(f.CerclePic[cercle]->isHidden());
+        QCOMPARE(f.OPpetit[1]->Picture().cacheKey(), f.Rien.cacheKey());
+        // Sur la première ligne, rien à proposer ni à effacer.
+        QVERIFY(f.ChiffresAnnulerCmd->isHidden());
+        QVERIFY(f.ChiffresJouerCmd->isHidden());
+        QVERIFY(f.ChiffresAnnulerCmd->isEnabled());
+        // Les deux nombres se cliquent de nouveau.
+        partie.nombre(a);
+        QCOMPARE(f.LB[1]->Caption(), QString::number(a));
+    }
+
+    void unResultatSeRelitQuelleQueSoitLaLangue()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Partie partie;
+        partie.joueTirage({ 100, 75, 75, 50, 50, 25 }, 999);
+        MotLong& f = partie.f();
+        partie.ligne(100, '*', 75);
+        partie.operation('*');
+        partie.nombre(75);
+        partie.operation('*');
+        partie.nombre(50);
+        partie.operation('*');
+        partie.nombre(50);
+        partie.operation('*');
+        partie.nombre(25);
+        // Tous les chiffres, sans exposant : le résultat se relit tel qu'il s'affiche.
+        QCOMPARE(f.Chlbl[11]->Caption(), QStringLiteral("35156250000"));
+        QCOMPARE(f.chiffres.LigneCalcul, 6);
+    }
+
+    void uneDivisionRefuseeSuitLaVirguleDeLUtilisateur_data()
+    {
+        QTest::addColumn<QLocale>("langue");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("français") << QLocale(QLocale::French, QLocale::France) << "3,5";
+        QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << "3.5";
+    }
+    void uneDivisionRefuseeSuitLaVirguleDeLUtilisateur()
+    {
+        QFETCH(QLocale, langue);
+        QFETCH(QString, montre);
+        QLocale::setDefault(langue);
+        Partie partie;
+        partie.joueTirage({ 100, 8, 7, 6, 3, 2 }, 803);
+        partie.ligne(7, '/', 2);
+        QCOMPARE(partie.f().Chlbl[7]->Caption(), montre);
+        QCOMPARE(partie.f().chiffres.RésultatValide, Faux);
+    }
+
+    void lAnnulationDUneLigneSuitLesLignesCommencees()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '-', 8);
+        QVERIFY(partie.annuleActif(1));
+        // Commencer la ligne 2 par un nombre rend l'annulation de la ligne 1 inactive.
+        partie.nombre(7);
+        QVERIFY(!partie.annuleActif(1));
+        // Une ligne 2 refusée, une fois effacée, la rend de nouveau active.
+        partie.operation('-');
+        partie.nombre(92);
+        QCOMPARE(f.Chlbl[8]->Caption(), QStringLiteral("-85"));
+        QCOMPARE(f.CerclePic[RepereLigneRefusee]->Top(), f.CerclePic[9]->Top() - 45);
+        partie.finitClignotement();
+        QVERIFY(partie.annuleActif(1));
+        QVERIFY(f.chiffres.AttendOpération);
+        QVERIFY(!f.ChiffresJouerCmd->isHidden());
+
+        // Enchaîner puis annuler : la ligne 2 disparaît, la ligne 1 s'annule de nouveau.
+        partie.operation('+');
+        QVERIFY(!partie.annuleActif(1));
+        QVERIFY(!f.Chlbl[7]->isEnabled());
+        partie.nombre(7);
+        QCOMPARE(f.Chlbl[8]->Caption(), QStringLiteral("99"));
+        QVERIFY(partie.annuleActif(2));
+        f.Annule_Click(1); // pas la dernière ligne : sans effet
+        QCOMPARE(f.chiffres.LigneCalcul, 3);
+        f.Annule_Click(2);
+        QCOMPARE(f.chiffres.LigneCalcul, 2);
+        QCOMPARE(f.chiffres.CaseCalcul, 3);
+        QVERIFY(partie.annuleActif(1));
+        QVERIFY(f.CerclePic[8]->isHidden());
+        QVERIFY(f.CerclePic[19]->isHidden());
+        QVERIFY(f.CerclePic[20]->isHidden());
+        QVERIFY(f.Chlbl[7]->isEnabled());
+        QVERIFY(f.chiffres.AttendNombre);
+        QVERIFY(f.chiffres.AttendOpération);
+
+        // Annuler la première ligne ramène au début : plus rien à proposer.
+        f.Annule_Click(1);
+        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QCOMPARE(f.chiffres.CaseCalcul, 1);
+        QVERIFY(!f.chiffres.AttendOpération);
+        QVERIFY(f.ChiffresJouerCmd->isHidden());
+        QVERIFY(f.ChiffresAnnulerCmd->isHidden());
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(f.Chlbl[i]->isEnabled());
+        // Un opérateur avant tout nombre, sur la première ligne, ne fait rien.
+        partie.operation('+');
+        QCOMPARE(f.OPpetit[1]->Picture().cacheKey(), f.Rien.cacheKey());
+    }
+
+    void cinqLignesPuisToutEffacer()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '-', 8);
+        for (int plaque : { 7, 6, 5, 3 }) {
+            partie.operation('+');
+            partie.nombre(plaque);
+        }
+        QCOMPARE(f.Chlbl[11]->Caption(), QStringLiteral("113"));
+        QCOMPARE(f.chiffres.LigneCalcul, 6);
+        QCOMPARE(f.chiffres.CaseCalcul, 11);
+        // Tous les nombres sont pris ; le cinquième résultat ne se prend jamais.
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(!f.Chlbl[i]->isEnabled());
+        f.Chlbl_Click(11);
+        QCOMPARE(f.chiffres.CaseCalcul, 11);
+        // Un opérateur n'a plus de ligne où s'écrire : le côté de la solution reste vierge.
+        partie.operation('*');
+        QCOMPARE(f.OPpetit[6]->Picture().cacheKey(), f.Rien.cacheKey());
+        QVERIFY(!f.ChiffresJouerCmd->isHidden());
+        QVERIFY(!f.ChiffresAnnulerCmd->isHidden());
+        QVERIFY(partie.annuleActif(5));
+
+        f.ChiffresAnnulerCmd_Click();
+        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QCOMPARE(f.chiffres.CaseCalcul, 1);
+        QVERIFY(f.chiffres.AttendNombre);
+        QVERIFY(!f.chiffres.AttendOpération);
+        for (int i = 1; i <= 11; ++i) {
+            QVERIFY(f.Chlbl[i]->isEnabled());
+            QCOMPARE(f.Chlbl[i]->cursor().shape(), Qt::UpArrowCursor);
+            QCOMPARE(f.CerclePic[i]->isHidden(), i > 6);
+        }
+        for (int j = 17; j <= 36; ++j)
+            QVERIFY(f.CerclePic[j]->isHidden());
+        for (int k = 1; k <= 5; ++k)
+            QVERIFY(!partie.annuleActif(k));
+        QVERIFY(f.ChiffresJouerCmd->isHidden());
+        QVERIFY(f.ChiffresAnnulerCmd->isHidden());
+    }
+
+    void lHorlogeProposeLaSixiemePlaqueSansLigne()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.oublie();
+        partie.finitHorloge();
+        QCOMPARE(f.ChronoMinutes, 0);
+        QVERIFY(f.chiffres.CalculJoué);
+        // La valeur du joueur est la sixième plaque, 3 : loin de 803, l'ordinateur exact.
+        QCOMPARE(f.PointsJoueur, 4);
+        QCOMPARE(f.PointsOrdinateur, 8);
+        QCOMPARE(partie.compte("Rire2"), 1);
+    }
+
+    void lHorlogePendantUnClignotementNeRendPasLaMain()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '+', 8);
+        partie.ligne(3, '-', 5);
+        QVERIFY(f.TimerMessage->Enabled());
+        factice(f.TimerMessage).declenche();
+        partie.finitHorloge();
+        // La ligne 1 compte (108) ; la ligne refusée a disparu sans rendre la main.
+        QCOMPARE(f.PointsJoueur, 4);
+        QVERIFY(!f.TimerMessage->Enabled());
+        QVERIFY(f.CerclePic[RepereLigneRefusee]->isHidden());
+        QVERIFY(f.CerclePic[8]->isHidden());
+        QVERIFY(!f.chiffres.AttendNombre);
+        QVERIFY(!f.chiffres.AttendOpération);
+        QVERIFY(f.ChiffresJouerCmd->isEnabled());
+        QVERIFY(f.ChiffresAnnulerCmd->isEnabled());
+        partie.nombre(7);
+        QVERIFY(f.CerclePic[19]->isHidden());
+    }
+
+    void laPropositionNeCompteQuUneFois()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '*', 8);
+        partie.operation('+');
+        // Pendant que le mur de la solution monte, le joueur clique « Valider » et
+        // l'horloge arrive à 0:00.
+        f.ChronoSecondes = 1;
+        f.ChronoDizaines = 0;
+        f.ChronoMinutes = 0;
+        partie.plateforme.aLaProchainePasse = [&f] {
+            f.ChiffresJouerCmd_Click();
+            f.ChronoTimer_Timer();
+        };
+        partie.oublie();
+        partie.nombre(3);
+        QCOMPARE(f.TotalJoueur, 8);
+        QCOMPARE(f.TotalOrdinateur, 8);
+        QCOMPARE(partie.compte("Applause2"), 1);
+        QCOMPARE(partie.compte("Rire2"), 0);
+    }
+
+    void sansSolutionLePlusProcheDesDeuxCotesVautSixPoints_data()
+    {
+        QTest::addColumn<QString>("cote");
+        QTest::newRow("au-dessus : 75 × 5 + 75 = 450") << "dessus";
+        QTest::newRow("au-dessous : 75 × 6 − 2 = 448") << "dessous";
+    }
+    void sansSolutionLePlusProcheDesDeuxCotesVautSixPoints()
+    {
+        QFETCH(QString, cote);
+        Partie partie;
+        partie.joueTirage(TirageSansSolution, 449);
+        MotLong& f = partie.f();
+        QCOMPARE(f.chiffres.relevé.NbSolutions, 0);
+        if (cote == QLatin1String("dessus")) {
+            partie.ligne(75, '*', 5);
+            partie.operation('+');
+            partie.nombre(75);
+        } else {
+            partie.ligne(75, '*', 6);
+            partie.operation('-');
+            partie.nombre(2);
+        }
+        f.ChiffresJouerCmd_Click();
+        QCOMPARE(f.PointsJoueur, 6);
+        QCOMPARE(f.PointsOrdinateur, 6);
+        QCOMPARE(partie.compte("Applause2"), 1);
+        // « AUCUNE SOLUTION ! » et le plus proche dessiné, sans boutons de parcours.
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("AUCUNE SOLUTION !"));
+        QCOMPARE(partie.lignesSolution(),
+            (QStringList { QStringLiteral("75 ? 6 = 450"), QStringLiteral("450 ? 2 = 448") }));
+        QCOMPARE(f.OPpetit[6]->Picture().cacheKey(), f.OPimg[3].cacheKey());
+        QCOMPARE(f.OPpetit[7]->Picture().cacheKey(), f.OPimg[2].cacheKey());
+        QVERIFY(f.SolutionsCmd[0]->isHidden());
+        QVERIFY(f.SolutionsCmd[1]->isHidden());
+    }
+
+    void leParcoursDesSolutionsFaitLeTour()
+    {
+        Partie partie;
+        partie.joueTirage({ 75, 25, 10, 9, 8, 7 }, 100);
+        MotLong& f = partie.f();
+        f.ChiffresJouerCmd_Click();
+        const int n = f.chiffres.solutions.NbSolutionsDistinctes;
+        QVERIFY(n > 2);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("1 / %1").arg(n));
+        QVERIFY(!f.SolutionsCmd[0]->isHidden());
+        // La solution choisie tient en une ligne : 75 + 25.
+        QCOMPARE(partie.lignesSolution(), QStringList { QStringLiteral("75 ? 25 = 100") });
+
+        f.SolutionsCmd_Click(0);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("%1 / %1").arg(n));
+        f.SolutionsCmd_Click(1);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("1 / %1").arg(n));
+        f.SolutionsCmd_Click(1);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("2 / %1").arg(n));
+        QCOMPARE(f.chiffres.relevé.SolutionChoisie, 2);
+
+        // Une solution plus longue, puis de nouveau la ligne unique : le reste s'efface.
+        while (partie.lignesSolution().size() < 3)
+            f.SolutionsCmd_Click(1);
+        while (f.chiffres.SolutionAffichée != 1)
+            f.SolutionsCmd_Click(1);
+        QCOMPARE(partie.lignesSolution(), QStringList { QStringLiteral("75 ? 25 = 100") });
+        for (int j = 29; j <= 36; ++j)
+            QVERIFY(f.CerclePic[j]->isHidden());
+        for (int k = 7; k <= 10; ++k) {
+            QCOMPARE(f.OPpetit[k]->Picture().cacheKey(), f.Rien.cacheKey());
+            QCOMPARE(f.EGALpetit[k]->Picture().cacheKey(), f.Rien.cacheKey());
+        }
+    }
+
+    void deuxToursDeChiffresDeSuite()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '+', 8);
+        f.ChiffresJouerCmd_Click();
+        partie.oublie();
+
+        partie.joueTirage(TirageSansSolution, 449);
+        QCOMPARE(f.ChiTirLbl->Caption(), QStringLiteral("Tirage N° 2"));
+        // Le plateau reste découvert ; ses murs intérieurs se referment avec cinq
+        // petites secousses, puis se rouvrent sur le côté du joueur.
+        QCOMPARE(f.ChiffresMurPic->Top(), MurLeve);
+        QCOMPARE(f.ChiffresMur2Pic->Top(), MurBaisse);
+        QCOMPARE(f.ChiffresMur3Pic->Top(), MurLeve);
+        const std::vector<int> secousses { 9, 9, 8, 8, 7, 7, 6, 6, 5, 5 };
+        QVERIFY(std::search(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(),
+                    secousses.begin(), secousses.end())
+            != partie.plateforme.pauses.end());
+        // Le tour précédent est effacé.
+        QVERIFY(f.CerclePic[7]->isHidden());
+        QVERIFY(f.CerclePic[17]->isHidden());
+        QVERIFY(f.SolutionsLbl->isHidden());
+        QVERIFY(!f.chiffres.CalculJoué);
+        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QCOMPARE(f.chiffres.relevé.NbSolutions, 0);
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(f.Chlbl[i]->isEnabled());
+    }
+
+    void unTourDeLettresApresUnTourDeChiffres()
+    {
+        Partie partie;
+        partie.joueTirage({ 75, 25, 10, 9, 8, 7 }, 100);
+        MotLong& f = partie.f();
+        f.ChiffresJouerCmd_Click();
+        QVERIFY(!f.SolutionsCmd[0]->isHidden());
+        partie.oublie();
+
+        f.TirageLettresCmd_Click();
+        QCOMPARE(f.Jeu, JeuLettres);
+        QCOMPARE(f.ChiffresMur2Pic->Top(), MurBaisse);
+        QCOMPARE(f.ChiffresMur3Pic->Top(), MurBaisse);
+        QCOMPARE(f.ChiffresMurPic->Top(), MurBaisse);
+        QCOMPARE(f.LettresMurPic->Top(), MurLeve);
+        QCOMPARE(
+            std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(), 20), 20);
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(f.OPgrand[k]->isHidden());
+        QVERIFY(f.SolutionsCmd[0]->isHidden());
+        QVERIFY(f.SolutionsCmd[1]->isHidden());
+    }
+
+    void rejouerAbandonneLeTourDeChiffres()
+    {
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '+', 8);
+        partie.ligne(3, '-', 5);
+        QVERIFY(f.TimerMessage->Enabled());
+        f.RejouerCmd_Click();
+        QVERIFY(!f.TimerMessage->Enabled());
+        QVERIFY(!f.ChronoTimer->Enabled());
+        QVERIFY(!f.chiffres.AttendNombre);
+        QVERIFY(!f.chiffres.AttendOpération);
+        QCOMPARE(f.ChiffresMurPic->Top(), MurBaisse);
+        QCOMPARE(f.TotalJoueur, 0);
+        QCOMPARE(f.NbTiragesChiffres, 0);
+        QVERIFY(f.ChiffresJouerCmd->isEnabled());
+
+        partie.joueTirage(TiragePlat, 803);
+        QCOMPARE(f.ChiTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
+        partie.ligne(100, '*', 8);
+        partie.operation('+');
+        partie.nombre(3);
+        QCOMPARE(f.TotalJoueur, 8);
+    }
+};
+
+QTEST_MAIN(TestTourChiffres)
+#include "test_tour_chiffres.moc"
