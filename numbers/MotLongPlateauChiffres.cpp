@@ -124,7 +124,7 @@ void MotLong::construitPlateauChiffres()
     SolutionsLbl = place(new Etiquette(CerclePic[FondCompteurSolutions]), 0, 0, 990, 840);
     SolutionsLbl->setAlignment(Qt::AlignCenter);
     SolutionsLbl->setWordWrap(true);
-    SolutionsLbl->setFont(policeJeu(11));
+    SolutionsLbl->setFont(policeJeu(9));
     SolutionsLbl->setStyleSheet(QStringLiteral("color: #1d2a3a;"));
     SolutionsLbl->setCaption(QStringLiteral("AUCUNE SOLUTION !"));
     SolutionsLbl->hide();

@@ -1,0 +1,138 @@
+// Photographie un tour de chiffres joué par programme, sur des tirages choisis : les
+// plaques qui arrivent, les rouleaux qui tournent, une ligne refusée qui clignote, les
+// solutions de l'ordinateur à parcourir, et un tirage sans solution exacte.
+// Usage : quarnel-captures-chiffres DOSSIER (sous un écran, réel ou virtuel).
+#include "MotLong.h"
+#include "PlateformeQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// La plateforme réelle, dont le hasard suit un tirage écrit d'avance.
+class PlateformeScriptee final : public PlateformeQt {
+public:
+    std::vector<double> tirages;
+    double hasard() override
+    {
+        if (tirages.empty())
+            return PlateformeQt::hasard();
+        const double x = tirages.front();
+        tirages.erase(tirages.begin());
+        return x;
+    }
+    // Le tirage de ces plaques, puis de cette cible.
+    void prevoit(const std::vector<int>& plaques, int cible)
+    {
+        std::array<bool, 28> prise {};
+        for (int valeur : plaques) {
+            int k = 1;
+            while (Réserve[k] != valeur || prise[k])
+                ++k;
+            prise[k] = true;
+            tirages.push_back((k - 1 + 0.5) / 27.0);
+        }
+        tirages.push_back((cible - 100 + 0.5) / 900.0);
+    }
+};
+
+void attends(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+void attendsQue(const std::function<bool()>& condition)
+{
+    while (!condition())
+        attends(20);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    PlateformeScriptee plateforme;
+    MotLong f(plateforme);
+    const auto photo = [&](const char* nom) {
+        const QString chemin = dossier.filePath(QLatin1String(nom));
+        f.grab().save(chemin);
+        std::printf("Capture écrite dans %s\n", qPrintable(chemin));
+    };
+    const auto nombre = [&](int valeur, int pause = 250) {
+        for (int i = 1; i <= 11; ++i)
+            if (!f.CerclePic[i]->isHidden() && f.Chlbl[i]->isEnabled()
+                && f.Chlbl[i]->Caption() == QString::number(valeur)) {
+                f.Chlbl_Click(i);
+                attends(pause);
+                return;
+            }
+    };
+    const auto operation = [&](int index) {
+        f.OPgrand_Click(index);
+        attends(250);
+    };
+    const auto finDesRouleaux = [&] { return f.ChronoTimer->Enabled(); };
+
+    f.Form_Load();
+    attends(300);
+
+    // Premier tour : 75 25 10 9 8 7 pour 100, plein de solutions.
+    plateforme.prevoit({ 9, 75, 7, 25, 8, 10 }, 100);
+    // Les plaques arrivent pendant la recherche, qui laisse passer les événements :
+    // la photo se prend quand la quatrième vient d'apparaître.
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (!f.CerclePic[4]->isHidden()) {
+            guet.stop();
+            photo("chiffres-plaques.png");
+        }
+    });
+    guet.start(10);
+    f.TirageChiffresCmd_Click();
+    attends(1000);
+    photo("chiffres-rouleaux.png");
+    attendsQue(finDesRouleaux);
+    attends(400);
+    nombre(9);
+    operation(4);
+    nombre(7, 100); // 9 ÷ 7 n'est pas entier : la ligne clignote
+    photo("chiffres-refus.png");
+    attendsQue([&] { return !f.TimerMessage->Enabled(); });
+    nombre(75);
+    operation(1);
+    nombre(25); // 100 : la ligne propose le calcul d'elle-même
+    attends(400);
+    photo("chiffres-solutions.png");
+
+    // Deuxième tour : 100 75 75 6 5 2 pour 449, que rien n'atteint.
+    plateforme.prevoit({ 100, 75, 75, 6, 5, 2 }, 449);
+    f.TirageChiffresCmd_Click();
+    attendsQue(finDesRouleaux);
+    attends(400);
+    nombre(75);
+    operation(3);
+    nombre(5);
+    operation(1);
+    nombre(75);
+    f.ChiffresJouerCmd_Click();
+    attends(400);
+    photo("chiffres-sans-solution.png");
+    return 0;
+}
