@@ -32,7 +32,7 @@ std::optional<double> litNombre(std::string_view legende)
     const char* debut = texte.data();
     const char* fin = debut + texte.size();
     const auto [arret, erreur] = std::from_chars(debut, fin, valeur, std::chars_format::fixed);
-    if (erreur != std::errc() || arret != fin)
+    if (erreur != std::errc() || arret != fin || !std::isfinite(valeur))
         return std::nullopt;
     return valeur;
 }
@@ -44,7 +44,16 @@ bool resultatAccepte(double y)
 
 double coupeAuxCentiemes(double x)
 {
-    return std::floor(x * 100) / 100;
+    // Les centièmes se prennent sur x × 100 écrit avec quinze chiffres significatifs,
+    // comme un nombre qu'on lit : 23 ÷ 5 × 100 vaut 459,99999999999994 en binaire, qui
+    // s'écrit 460, et le résultat montré est 4,6, pas 4,59.
+    char tampon[64];
+    const auto [fin, erreur] = std::to_chars(
+        std::begin(tampon), std::end(tampon), x * 100, std::chars_format::general, 15);
+    double centiemes = x * 100;
+    if (erreur == std::errc())
+        std::from_chars(tampon, fin, centiemes);
+    return std::floor(centiemes) / 100;
 }
 
 StyleNombre styleNombre(std::size_t longueur)

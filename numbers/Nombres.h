@@ -18,7 +18,8 @@ std::optional<double> litNombre(std::string_view legende);
 // Un résultat de ligne est accepté s'il est entier et au moins égal à 1.
 bool resultatAccepte(double y);
 
-// Le résultat refusé tel qu'on le montre : coupé aux centièmes, vers le bas.
+// Le résultat refusé tel qu'on le montre : coupé aux centièmes, vers le bas, sur sa
+// valeur écrite (les 15 chiffres significatifs d'un nombre qu'on lit).
 double coupeAuxCentiemes(double x);
 
 // La police d'une légende de nombre, selon sa longueur en caractères ; `haut` est le
