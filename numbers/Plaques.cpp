@@ -30,3 +30,21 @@ void tireChiffres(const std::function<double()>& hasard, std::array<std::int32_t
     }
     Cible = static_cast<std::int16_t>(std::floor(hasard() * 900) + 100);
 }
+
+std::vector<double> hasardPourTirage(std::span<const int> plaques, int cible)
+{
+    std::vector<double> valeurs;
+    std::array<bool, 28> prise {};
+    for (const int valeur : plaques) {
+        int k = 1;
+        while (k < static_cast<int>(Réserve.size()) && (Réserve[k] != valeur || prise[k]))
+            ++k;
+        if (k == static_cast<int>(Réserve.size()))
+            return {};
+        prise[k] = true;
+        // Le milieu de l'intervalle qui donne l'entrée k.
+        valeurs.push_back((k - 1 + 0.5) / 27.0);
+    }
+    valeurs.push_back((cible - 100 + 0.5) / 900.0);
+    return valeurs;
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 // Les 27 plaques de la réserve, numérotées de 1 à 27 (l'entrée 0 reste vide) :
 // chaque valeur de 1 à 10 deux fois, 25, 50 et 75 deux fois, 100 une seule fois.
@@ -54,3 +55,7 @@ constexpr bool cibleValide(int cible)
 // Plaques(1..6) reçoit le tirage dans l'ordre de sortie, l'entrée 0 reste à 0.
 void tireChiffres(const std::function<double()>& hasard, std::array<std::int32_t, 7>& Plaques,
     std::int16_t& Cible);
+
+// Les valeurs du hasard qui font sortir ces plaques, dans cet ordre, puis cette cible :
+// de quoi rejouer un tirage choisi. Vide si les plaques ne peuvent pas sortir ensemble.
+std::vector<double> hasardPourTirage(std::span<const int> plaques, int cible);

@@ -14,23 +14,17 @@ namespace {
 
 struct Partie : PartieFenetre {
     // Le hasard qui fait sortir ces plaques de la réserve puis cette cible.
-    void prevoitTirage(std::vector<int> plaques, int cible)
+    void prevoitTirage(const std::vector<int>& plaques, int cible)
     {
-        std::array<bool, 28> prise {};
-        for (int valeur : plaques) {
-            int k = 1;
-            while (Réserve[k] != valeur || prise[k])
-                ++k;
-            prise[k] = true;
-            plateforme.tirages.push_back((k - 1 + 0.5) / 27.0);
-        }
-        plateforme.tirages.push_back((cible - 100 + 0.5) / 900.0);
+        const std::vector<double> valeurs = hasardPourTirage(plaques, cible);
+        QVERIFY(!valeurs.empty());
+        plateforme.tirages.insert(plateforme.tirages.end(), valeurs.begin(), valeurs.end());
     }
 
     // Un tour de chiffres jusqu'à l'ouverture du côté du joueur.
-    void joueTirage(std::vector<int> plaques, int cible)
+    void joueTirage(const std::vector<int>& plaques, int cible)
     {
-        prevoitTirage(std::move(plaques), cible);
+        prevoitTirage(plaques, cible);
         f().TirageChiffresCmd_Click();
         finitRouleaux();
     }

@@ -32,15 +32,8 @@ public:
     // Le tirage de ces plaques, puis de cette cible.
     void prevoit(const std::vector<int>& plaques, int cible)
     {
-        std::array<bool, 28> prise {};
-        for (int valeur : plaques) {
-            int k = 1;
-            while (Réserve[k] != valeur || prise[k])
-                ++k;
-            prise[k] = true;
-            tirages.push_back((k - 1 + 0.5) / 27.0);
-        }
-        tirages.push_back((cible - 100 + 0.5) / 900.0);
+        const std::vector<double> valeurs = hasardPourTirage(plaques, cible);
+        tirages.insert(tirages.end(), valeurs.begin(), valeurs.end());
     }
 };
 
