@@ -65,7 +65,16 @@ public:
     virtual void fixeCouleurTexteGris(QColor couleur) = 0;
     virtual int delaiDoubleClic() const = 0;
     virtual void fixeDelaiDoubleClic(int ms) = 0;
+    // Le mode de l'écran qui montre le jeu, et son changement : vrai si le nouveau
+    // mode a pris.
     virtual ModeAffichage modeAffichage() const = 0;
+    virtual bool appliqueMode(const ModeAffichage& mode) = 0;
+
+    // Réseau : vrai quand une interface est en service vers l'extérieur.
+    virtual bool connecte() const = 0;
+    // L'adresse de base du site que montrent les panneaux en ligne ; vide, ce sont les
+    // pages livrées à côté de l'exécutable.
+    virtual QString siteEnLigne() const = 0;
 
     // Hasard des tirages : une nouvelle graine prise à l'heure du jour, puis une
     // valeur uniforme dans [0, 1).

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QNetworkInterface>
 #include <QScreen>
+#include <QSettings>
 #include <QSoundEffect>
 #include <QThread>
 #include <QTimer>
@@ -141,6 +143,35 @@ ModeAffichage PlateformeQt::modeAffichage() const
         mode.frequence = static_cast<std::int16_t>(ecran->refreshRate());
     }
     return mode;
+}
+
+bool PlateformeQt::appliqueMode(const ModeAffichage&)
+{
+    return false;
+}
+
+bool PlateformeQt::connecte() const
+{
+    // Connecté : une interface en service, qui n'est pas la boucle locale et qui a une
+    // adresse.
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& interface : interfaces) {
+        const auto etat = interface.flags();
+        if (etat.testFlag(QNetworkInterface::IsUp) && etat.testFlag(QNetworkInterface::IsRunning)
+            && !etat.testFlag(QNetworkInterface::IsLoopBack)
+            && !interface.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString PlateformeQt::siteEnLigne() const
+{
+    // La variable d'environnement l'emporte sur le réglage de l'utilisateur.
+    const QString variable = qEnvironmentVariable("QUARNEL_SITE");
+    if (!variable.isEmpty())
+        return variable;
+    return QSettings().value(QStringLiteral("enLigne/site")).toString();
 }
 
 void PlateformeQt::semeHasard()

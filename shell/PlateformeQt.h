@@ -25,6 +25,9 @@ public:
     int delaiDoubleClic() const override;
     void fixeDelaiDoubleClic(int ms) override;
     ModeAffichage modeAffichage() const override;
+    bool appliqueMode(const ModeAffichage& mode) override;
+    bool connecte() const override;
+    QString siteEnLigne() const override;
     void semeHasard() override;
     double hasard() override;
     void signaleErreur(const QString& titre, const QString& message) override;

@@ -46,6 +46,7 @@ void installeSignaux(MotLong& fenetre)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
     QApplication::setDesktopFileName(QStringLiteral("org.quarnel.Quarnel"));
     // La police « arial » du plateau : Liberation Sans en a les mesures.

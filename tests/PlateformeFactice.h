@@ -59,6 +59,16 @@ public:
         doubleClicsPoses.push_back(ms);
     }
     ModeAffichage modeAffichage() const override { return mode; }
+    bool appliqueMode(const ModeAffichage& nouveau) override
+    {
+        modesAppliques.push_back(nouveau);
+        if (!modeAccepte)
+            return false;
+        mode = nouveau;
+        return true;
+    }
+    bool connecte() const override { return enLigne; }
+    QString siteEnLigne() const override { return site; }
     void semeHasard() override { ++semis; }
     double hasard() override
     {
@@ -86,6 +96,10 @@ public:
     int doubleClic = 400;
     std::vector<int> doubleClicsPoses;
     ModeAffichage mode { 1280, 1024, 24, 60 };
+    std::vector<ModeAffichage> modesAppliques;
+    bool modeAccepte = true;
+    bool enLigne = true;
+    QString site;
     QStringList erreurs;
     int fins = 0;
     int semis = 0;
