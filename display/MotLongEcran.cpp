@@ -1,14 +1,84 @@
-// Le mode d'écran : lu au démarrage et remis à la sortie.
+// Le mode d'écran : lu au démarrage, changé avec l'accord du joueur quand l'écran a
+// moins de 768 lignes, et remis à la sortie.
 #include "MotLong.h"
+
+#include "AfficheForm.h"
+#include "VueReduite.h"
+
+using namespace Constantes;
+
+namespace {
+constexpr int PauseApresChangementMs = 2000;
+// Le dialogue attend le joueur sans occuper le processeur pour rien.
+constexpr int PasAttenteDialogueMs = 10;
+} // namespace
 
 void MotLong::PrépareEcran()
 {
-    // Le jeu garde le mode trouvé au démarrage ; un écran de moins de 768 lignes
-    // montrera la fenêtre partiellement, faute de pouvoir en changer ici.
-    ModeInitial = plateforme_.modeAffichage();
+    const ModeAffichage lu = plateforme_.modeAffichage();
+    modChangeRes.ModeEcran = lu;
+    modChangeRes.ModeInitial = lu;
+    if (!changementNecessaire(lu))
+        return;
+
+    AfficheForm AfficheForm(plateforme_.dossierApplication());
+    bool refus = false;
+    const auto refuse = [this, &refus] {
+        // Rien n'a encore changé : il n'y a rien à remettre avant de finir.
+        refus = true;
+        enSortie_ = true;
+        plateforme_.termine();
+    };
+    AfficheForm.OkOuiCmd->Click = [&AfficheForm] { AfficheForm.hide(); };
+    AfficheForm.OkNonCmd->Click = refuse;
+    AfficheForm.Fermeture = refuse;
+    AfficheForm.show();
+    AfficheForm.repaint();
+    while (AfficheForm.isVisible() && !refus && !enSortie_) {
+        laissePasser();
+        attends(PasAttenteDialogueMs);
+    }
+    AfficheForm.Fermeture = nullptr;
+    if (refus || enSortie_)
+        return;
+
+    const std::optional<ModeAffichage> mode = modChangeRes.ChangeRes(ColonnesFenetre, LignesFenetre,
+        modChangeRes.ModeInitial.profondeur, modChangeRes.ModeInitial.frequence);
+    if (mode && mode->hauteur >= LignesFenetre && plateforme_.appliqueMode(*mode)) {
+        modeChangé_ = true;
+        attends(PauseApresChangementMs);
+        // La fenêtre se place d'après l'écran que Qt connaît : qu'il apprenne sa taille.
+        laissePasser();
+        return;
+    }
+    // L'écran ne change pas de mode (Wayland, pas de XRandR, mode absent ou refusé) :
+    // tout le plateau se met à l'échelle de l'écran, avant que la fenêtre paraisse.
+    vueReduite_ = std::make_unique<VueReduite>(this, echellePourLignes(lu.hauteur));
+    vueReduite_->Fermeture = [this] {
+        if (!enSortie_)
+            FinCmd_Click();
+    };
+}
+
+double MotLong::echelle() const
+{
+    return vueReduite_ ? vueReduite_->transform().m11() : 1.0;
+}
+
+QWidget* MotLong::fenetreMontree()
+{
+    return vueReduite_ ? static_cast<QWidget*>(vueReduite_.get()) : this;
 }
 
 void MotLong::RestaureEcran()
 {
-    // Rien n'a été changé au démarrage : le mode initial est toujours en place.
+    // Seul un mode que le jeu a changé se remet : refaire le mode en place obligerait le
+    // serveur d'affichage à le reprogrammer pour rien.
+    if (!modeChangé_)
+        return;
+    modeChangé_ = false;
+    const ModeAffichage& initial = modChangeRes.ModeInitial;
+    if (const auto mode = modChangeRes.ChangeRes(
+            initial.largeur, initial.hauteur, initial.profondeur, initial.frequence))
+        plateforme_.appliqueMode(*mode);
 }

@@ -12,6 +12,7 @@ bool MotLong::chargeDictionnaire()
     if (!erreur) {
         // La fenêtre paraît entre la lecture et le décodage, pour que le titre se voie.
         show();
+        fenetreMontree()->show();
         repaint();
         erreur = Dictionnaire::decode(TexteDico, Dico, [this](int) {
             glisseTuileTitre(NbLettres);

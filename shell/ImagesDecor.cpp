@@ -52,7 +52,7 @@ QPixmap boutonDecor(const QString& nom, const QString& legende)
 
 QFont policeJeu(int pixels)
 {
-    // Liberation Sans a les mesures de la police « arial » du plateau d'origine.
+    // Liberation Sans a les mesures de la police « arial » que le plateau demande.
     QFont police(QStringLiteral("Liberation Sans"));
     police.setBold(true);
     police.setPixelSize(pixels);

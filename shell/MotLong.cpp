@@ -3,6 +3,7 @@
 
 #include "CopieImage.h"
 #include "SacLettres.h"
+#include "VueReduite.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -44,11 +45,19 @@ MotLong::~MotLong() = default;
 void MotLong::Form_Load()
 {
     PrépareEcran();
+    if (enSortie_)
+        return;
     plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
 
     resize(enPixels(LargeurFenetre), enPixels(HauteurFenetre));
-    if (const QScreen* ecran = screen())
-        move(ecran->availableGeometry().center() - rect().center());
+    QWidget* fenetre = fenetreMontree();
+    if (const QScreen* ecran = fenetre->screen()) {
+        // Centrée, mais jamais au-dessus ni à gauche de l'écran : sa barre de titre
+        // reste à portée de la souris.
+        const QRect zone = ecran->availableGeometry();
+        const QPoint coin = zone.center() - fenetre->rect().center();
+        fenetre->move(std::max(coin.x(), zone.left()), std::max(coin.y(), zone.top()));
+    }
     Pub0Pic->setTop(Pub0Top);
     Pub1Pic->setLeft(Pub1Left);
     NonConnectéPic->Move((LargeurFenetre - NonConnectéPic->Width()) / 2,

@@ -65,6 +65,8 @@ struct PlateauChiffres {
     std::array<QImage, 10> CompteChiffres;
 };
 
+class VueReduite;
+
 class MotLong : public QWidget, public PlateauLettres, public PlateauChiffres {
     Q_OBJECT
 
@@ -174,8 +176,9 @@ public:
     std::array<std::uint8_t, SacLettres::NbTuiles + 1> Sac {};
     std::array<std::uint8_t, 28> Réserve {};
 
-    // Mode d'écran trouvé au démarrage.
-    ModeAffichage ModeInitial;
+    // Mode d'écran : l'enregistrement passé au système, le mode trouvé au démarrage, le
+    // dernier mode appliqué.
+    ModChangeRes modChangeRes;
 
     // --- Éléments du plateau ---------------------------------------------------
     // Textures et images du décor (magasins cachés).
@@ -219,6 +222,9 @@ public:
     std::unique_ptr<HiResTimer> ChronoTimer, GifTimer, GifTimer2, TimerMessage;
     std::unique_ptr<HiResTimer> CompteTimer1, CompteTimer2, CompteTimer3;
     std::unique_ptr<HiResTimer> NonConnectéTimer;
+
+    // L'échelle du plateau : 1, sauf sur un petit écran dont le mode n'a pas pu changer.
+    double echelle() const;
 
     // La fenêtre elle-même : son fond peint, sa position en twips.
     QImage& fond() { return fond_; }
@@ -290,5 +296,9 @@ private:
     Solveur solveur_; // ses tables de travail servent d'un tirage à l'autre
     QImage fond_;
     bool enSortie_ = false;
+    bool modeChangé_ = false; // le jeu a changé le mode d'écran : à remettre en sortant
+    // Sur un petit écran figé, la vue réduite qui montre la fenêtre.
+    std::unique_ptr<VueReduite> vueReduite_;
+    QWidget* fenetreMontree();
     bool doubleClicSauvé_ = false;
 };

@@ -2,6 +2,8 @@
 // Le jeu ne parle au système que par ici, pour que les tests remplacent le tout.
 #pragma once
 
+#include "ModeEcran.h"
+
 #include <QColor>
 #include <QString>
 
@@ -30,15 +32,6 @@ protected:
 
 private:
     std::function<void()> impulsion_;
-};
-
-// Un mode d'affichage tel que le système le décrit.
-struct ModeAffichage {
-    std::int16_t largeur = 0;
-    std::int16_t hauteur = 0;
-    std::int16_t profondeur = 0; // bits par pixel
-    std::int16_t frequence = 0; // hertz
-    friend bool operator==(const ModeAffichage&, const ModeAffichage&) = default;
 };
 
 class Plateforme {

@@ -2,6 +2,7 @@
 #include "PlateformeQt.h"
 
 #include "Constantes.h"
+#include "ModeX11.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,9 +146,12 @@ ModeAffichage PlateformeQt::modeAffichage() const
     return mode;
 }
 
-bool PlateformeQt::appliqueMode(const ModeAffichage&)
+bool PlateformeQt::appliqueMode(const ModeAffichage& mode)
 {
-    return false;
+    // Seul X11 laisse une application changer le mode de l'écran.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    return appliqueModeX11(mode);
 }
 
 bool PlateformeQt::connecte() const

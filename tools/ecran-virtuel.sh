@@ -1,11 +1,12 @@
-# À charger avec « source » : lance le jeu sur un écran virtuel (Xvfb) de 1024 × 768.
+# À charger avec « source » : lance le jeu sur un écran virtuel (Xvfb), de 1024 × 768 sauf
+# si ECRAN en donne un autre (par exemple ECRAN=1024x600x24).
 # Définit DISPLAY, $pid (le jeu) et photo NOM (une capture de tout l'écran).
 racine="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jeu="${QUARNEL:-$racine/build/bin/quarnel}"
 [ -x "$jeu" ] || { echo "Construisez d'abord le jeu ($jeu introuvable)." >&2; exit 1; }
 
 export DISPLAY=":$((90 + RANDOM % 100))"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 "${ECRAN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
 "$jeu" >/dev/null 2>&1 &

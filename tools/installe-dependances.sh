@@ -3,10 +3,11 @@
 # lancer et tester le jeu. Ne fait rien quand tout est déjà là.
 set -euo pipefail
 
-paquets=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev fonts-liberation
-    libbenchmark-dev libgtest-dev clang-format)
+paquets=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-multimedia-dev
+    libx11-dev libxrandr-dev fonts-liberation libbenchmark-dev libgtest-dev clang-format)
 if [ "${1:-}" = "--tests" ]; then
-    paquets+=(xvfb xauth imagemagick x11-utils xdotool desktop-file-utils appstream python3)
+    paquets+=(xvfb xauth imagemagick x11-utils xdotool desktop-file-utils appstream python3
+        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 
 manquants=()

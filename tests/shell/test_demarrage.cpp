@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(installation.plateforme.doubleClic, DoubleClicMs);
         QCOMPARE(installation.plateforme.grisPoses.size(), std::size_t(1));
         QCOMPARE(installation.plateforme.grisPoses[0], QColor(128, 128, 128));
-        QCOMPARE(fenetre.ModeInitial, installation.plateforme.mode);
+        QCOMPARE(fenetre.modChangeRes.ModeInitial, installation.plateforme.mode);
         QVERIFY(fenetre.GifTimer->Enabled());
         QVERIFY(fenetre.GifTimer2->Enabled());
         QCOMPARE(fenetre.GifTimer->Interval(), 100);

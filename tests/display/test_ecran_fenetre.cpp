@@ -1,0 +1,167 @@
+// La fenêtre devant l'écran : un grand écran ne voit rien, un petit demande l'accord du
+// joueur, change de mode et le rend en sortant ; un refus finit tout de suite ; un mode
+// qui ne peut pas changer met le plateau à l'échelle.
+#include "AfficheForm.h"
+#include "MotLong.h"
+#include "PlateformeFactice.h"
+#include "TexteMode.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+Q_DECLARE_METATYPE(ModeAffichage)
+
+namespace {
+
+struct Ecran {
+    QTemporaryDir dossier;
+    PlateformeFactice plateforme { dossier.path() };
+    std::unique_ptr<MotLong> fenetre;
+
+    explicit Ecran(ModeAffichage mode)
+    {
+        QFile::copy(QStringLiteral(QUARNEL_SOURCE_DIR "/data/Dico.txt"),
+            dossier.filePath(QStringLiteral("Dico.txt")));
+        plateforme.mode = mode;
+        fenetre = std::make_unique<MotLong>(plateforme);
+    }
+
+    static AfficheForm* dialogue()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<AfficheForm*>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    }
+
+    // Ce que fait le joueur quand le dialogue attend sa réponse.
+    void repond(std::function<void(AfficheForm&)> reponse)
+    {
+        plateforme.aLaProchainePasse = [reponse] {
+            AfficheForm* d = dialogue();
+            QVERIFY(d);
+            reponse(*d);
+        };
+    }
+};
+
+const ModeAffichage Petit { 1024, 600, 24, 60 };
+const ModeAffichage Grand { 1280, 1024, 24, 60 };
+
+} // namespace
+
+class TestEcranFenetre : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unGrandEcranNeChangeRien()
+    {
+        Ecran ecran(Grand);
+        bool dialogueVu = false;
+        ecran.plateforme.aLaProchainePasse = [&] { dialogueVu = Ecran::dialogue() != nullptr; };
+        ecran.fenetre->Form_Load();
+        QVERIFY(!dialogueVu);
+        QCOMPARE(ecran.fenetre->modChangeRes.ModeInitial, Grand);
+        ecran.fenetre->FinCmd_Click();
+        QVERIFY(ecran.plateforme.modesAppliques.empty());
+        QCOMPARE(ecran.fenetre->echelle(), 1.0);
+        QCOMPARE(ecran.plateforme.fins, 1);
+    }
+
+    void unPetitEcranChangeAvecLAccordPuisLeRend()
+    {
+        Ecran ecran(Petit);
+        ecran.repond([](AfficheForm& d) {
+            QCOMPARE(d.Label1->Caption(),
+                QStringLiteral("La résolution doit être changée en 1024 X 768"));
+            QCOMPARE(
+                d.Label2->Caption(), QStringLiteral("Elle sera restituée en sortant du programme"));
+            d.OkOuiCmd->Click();
+        });
+        ecran.fenetre->Form_Load();
+        QCOMPARE(ecran.plateforme.modesAppliques,
+            (std::vector<ModeAffichage> { { 1024, 768, 24, 60 } }));
+        // Deux secondes pour que l'écran se pose, puis les deux secondes après le titre.
+        QCOMPARE(
+            std::count(ecran.plateforme.pauses.begin(), ecran.plateforme.pauses.end(), 2000), 2);
+        QVERIFY(!Ecran::dialogue());
+        // Le démarrage va jusqu'au bout.
+        QVERIFY(ecran.fenetre->GifTimer->Enabled());
+        ecran.fenetre->FinCmd_Click();
+        QCOMPARE(ecran.plateforme.modesAppliques.back(), Petit);
+        QCOMPARE(ecran.plateforme.modesAppliques.size(), std::size_t(2));
+    }
+
+    void unRefusFinitSurLeChamp_data()
+    {
+        QTest::addColumn<bool>("parLaCase");
+        QTest::newRow("« Je ne suis pas d'accord »") << false;
+        QTest::newRow("case de fermeture") << true;
+    }
+    void unRefusFinitSurLeChamp()
+    {
+        QFETCH(bool, parLaCase);
+        Ecran ecran(Petit);
+        ecran.repond([parLaCase](AfficheForm& d) {
+            if (parLaCase)
+                d.close();
+            else
+                d.OkNonCmd->Click();
+        });
+        ecran.fenetre->Form_Load();
+        QCOMPARE(ecran.plateforme.fins, 1);
+        // Rien n'a changé, rien n'est remis ; le démarrage s'est arrêté là.
+        QVERIFY(ecran.plateforme.modesAppliques.empty());
+        QVERIFY(ecran.plateforme.grisPoses.empty());
+        QVERIFY(ecran.plateforme.doubleClicsPoses.empty());
+        QVERIFY(!ecran.fenetre->GifTimer->Enabled());
+        QVERIFY(ecran.fenetre->isHidden());
+    }
+
+    void unSignalPendantLeDialogueFinitSansRienChanger()
+    {
+        Ecran ecran(Petit);
+        MotLong* f = ecran.fenetre.get();
+        ecran.plateforme.aLaProchainePasse = [f] { f->FinCmd_Click(); };
+        ecran.fenetre->Form_Load();
+        QCOMPARE(ecran.plateforme.fins, 1);
+        QVERIFY(ecran.plateforme.modesAppliques.empty());
+        QVERIFY(!ecran.fenetre->GifTimer->Enabled());
+    }
+
+    void sansChangementPossibleLePlateauSeMetALEchelle_data()
+    {
+        QTest::addColumn<ModeAffichage>("mode");
+        QTest::addColumn<bool>("systemeAccepte");
+        QTest::addColumn<int>("essais");
+        QTest::newRow("mode refusé par le système") << Petit << false << 1;
+        // Un écran qui dit 0 Hz (écran virtuel) : aucune règle, le mode en place reste.
+        QTest::newRow("fréquence lue nulle") << ModeAffichage { 1024, 600, 24, 0 } << true << 0;
+    }
+    void sansChangementPossibleLePlateauSeMetALEchelle()
+    {
+        QFETCH(ModeAffichage, mode);
+        QFETCH(bool, systemeAccepte);
+        QFETCH(int, essais);
+        Ecran ecran(mode);
+        ecran.plateforme.modeAccepte = systemeAccepte;
+        ecran.repond([](AfficheForm& d) { d.OkOuiCmd->Click(); });
+        ecran.fenetre->Form_Load();
+        QCOMPARE(int(ecran.plateforme.modesAppliques.size()), essais);
+        QCOMPARE(ecran.fenetre->echelle(), 600.0 / 768);
+        QVERIFY(ecran.fenetre->graphicsProxyWidget()); // logée dans la vue réduite
+        QCOMPARE(std::count(ecran.plateforme.pauses.begin(), ecran.plateforme.pauses.end(), 2000),
+            1); // celle qui suit le titre, pas celle d'un changement de mode
+        QVERIFY(ecran.fenetre->GifTimer->Enabled());
+        ecran.fenetre->FinCmd_Click();
+        QCOMPARE(int(ecran.plateforme.modesAppliques.size()), essais);
+        QCOMPARE(ecran.plateforme.fins, 1);
+    }
+};
+
+QTEST_MAIN(TestEcranFenetre)
+#include "test_ecran_fenetre.moc"
