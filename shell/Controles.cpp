@@ -82,3 +82,17 @@ PanneauWeb::PanneauWeb(QWidget* parent)
 {
     setOpenLinks(false);
 }
+
+QVariant PanneauWeb::loadResource(int type, const QUrl& nom)
+{
+    if (!ressourcesFermees_)
+        return EnTwips<QTextBrowser>::loadResource(type, nom);
+    // Une réponse vide mais valide : sans elle, QTextDocument irait lire lui-même un
+    // fichier local du même nom.
+    if (type == QTextDocument::ImageResource) {
+        QImage vide(1, 1, QImage::Format_ARGB32);
+        vide.fill(Qt::transparent);
+        return vide;
+    }
+    return QString();
+}

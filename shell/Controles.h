@@ -126,6 +126,18 @@ public:
 class PanneauWeb : public EnTwips<QTextBrowser> {
 public:
     explicit PanneauWeb(QWidget* parent);
+
+    // Une page venue du réseau ne lit rien par elle-même : seules les ressources posées
+    // dans son document s'affichent, tout autre nom donne une image vide, et aucun
+    // fichier de la machine n'est jamais ouvert pour elle.
+    void setRessourcesFermees(bool fermees) { ressourcesFermees_ = fermees; }
+    bool ressourcesFermees() const { return ressourcesFermees_; }
+
+protected:
+    QVariant loadResource(int type, const QUrl& nom) override;
+
+private:
+    bool ressourcesFermees_ = false;
 };
 
 // Crée un contrôle à sa place de conception, en twips.

@@ -1,0 +1,61 @@
+// Photographie les panneaux en ligne avec les pages livrées avec le jeu, puis l'avis de
+// déconnexion tel qu'il s'ouvre quand le réseau manque.
+// Usage : quarnel-captures-panneaux DOSSIER (sous un écran, réel ou virtuel).
+#include "MotLong.h"
+#include "PlateformeQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// La plateforme réelle, sans site réglé (les pages du jeu) et au réseau choisi.
+class PlateformePanneaux final : public PlateformeQt {
+public:
+    bool enLigne = true;
+    bool connecte() const override { return enLigne; }
+    QString siteEnLigne() const override { return {}; }
+};
+
+void attends(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    PlateformePanneaux plateforme;
+    MotLong f(plateforme);
+    const auto photo = [&](const char* nom) {
+        const QString chemin = dossier.filePath(QLatin1String(nom));
+        f.grab().save(chemin);
+        std::printf("Capture écrite dans %s\n", qPrintable(chemin));
+    };
+
+    f.Form_Load();
+    attends(500);
+    photo("panneaux-en-ligne.png");
+
+    // L'impulsion de la minuterie, sans attendre ses vingt secondes.
+    plateforme.enLigne = false;
+    f.NonConnectéTimer_Timer();
+    attends(300);
+    photo("avis-deconnexion.png");
+    return 0;
+}
