@@ -5,8 +5,13 @@
 ajouts à la main), classement par fréquence et attestations, coupe de chaque
 longueur à la taille de sa tranche, puis comparaison avec la liste de référence.
 
+Elle écrit aussi, sur demande, la table forme → lemme des mots d'une liste (--lemmes) :
+le Littré n'a d'article que pour les lemmes.
+
 Usage : python3 construit_liste.py --npm donnees.json [--sortie liste.txt]
         [--reference words.txt] [--details classement.tsv] [--verifie-hunspell]
+        [--lemmes lemmes.txt [--mots mots.txt]]
+        python3 construit_liste.py --mots mots.txt --lemmes lemmes.txt   (la table seule)
 """
 
 from __future__ import annotations
@@ -130,6 +135,37 @@ def developpe_tout(chemin_aff: str, chemin_dic: str):
     return aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes
 
 
+def table_des_lemmes(analyses, garde_casse: str | None, mots) -> dict[str, list[str]]:
+    """La table forme → lemmes des mots donnés.
+
+    Pour chaque mot, les lemmes (racines hunspell repliées) de ses bonnes analyses qui
+    diffèrent de lui ; le lemme qui porte le plus d'analyses distinctes vient d'abord, à
+    égalité l'ordre de fr.dic : « debines » est deux fois une forme de débiner (indicatif
+    et subjonctif) avant d'être le pluriel de débine. Un mot qui n'a que lui-même pour
+    lemme, ou aucune analyse, n'y est pas ; un lemme qui ne se replie pas en a-z non plus.
+    """
+    table = {}
+    for mot in mots:
+        analyses_du_lemme: dict[str, set[tuple[str, ...]]] = {}
+        for racine, morpho in analyses.get(mot, ()):
+            if analyse_rebut(racine, morpho, garde_casse):
+                continue
+            lemme = replie(racine.mot)
+            if lemme != mot and re.fullmatch("[a-z]+", lemme):
+                analyses_du_lemme.setdefault(lemme, set()).add(morpho)
+        if analyses_du_lemme:
+            ordre = list(analyses_du_lemme)
+            table[mot] = sorted(ordre, key=lambda l: (-len(analyses_du_lemme[l]), ordre.index(l)))
+    return table
+
+
+def ecris_lemmes(chemin: str, table: dict[str, list[str]]) -> None:
+    """Une ligne par forme, dans l'ordre des octets : « forme lemme [lemme…] »."""
+    with open(chemin, "w", encoding="ascii", newline="\n") as sortie:
+        for mot in sorted(table):
+            sortie.write(mot + " " + " ".join(table[mot]) + "\n")
+
+
 def verifie_hunspell(formes: set[str], caracteres_de_mot: str, dictionnaire: str = "fr"):
     """Fait juger toutes les formes par `hunspell -d fr -l` (qui rend les mots refusés).
 
@@ -231,14 +267,18 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--aff", default="/usr/share/hunspell/fr.aff")
     parser.add_argument("--dic", default="/usr/share/hunspell/fr.dic")
-    parser.add_argument("--npm", required=True, help="JSON écrit par exporte_npm.js")
+    parser.add_argument("--npm", help="JSON écrit par exporte_npm.js (sans lui, seulement --lemmes)")
     parser.add_argument("--allow", default=os.path.join(ICI, "allow.txt"))
     parser.add_argument("--deny", default=os.path.join(ICI, "deny.txt"))
     parser.add_argument("--sortie", default="liste.txt")
     parser.add_argument("--reference", help="liste à laquelle comparer le résultat")
     parser.add_argument("--details", help="écrit le classement complet (TSV) pour la relecture")
     parser.add_argument("--verifie-hunspell", action="store_true", help="fait juger chaque forme par hunspell")
+    parser.add_argument("--lemmes", help="écrit la table forme → lemme des mots de --mots (ou de la liste construite)")
+    parser.add_argument("--mots", help="la liste dont --lemmes écrit la table (défaut : la liste construite)")
     args = parser.parse_args()
+    if not args.npm and not (args.lemmes and args.mots):
+        parser.error("--npm est nécessaire pour construire la liste (sans lui : --mots et --lemmes)")
 
     aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes = developpe_tout(args.aff, args.dic)
     print(f"développement : {total} formes, {len(brutes)} distinctes, {len(analyses)} mots a-z de 2 à 9 lettres")
@@ -250,6 +290,17 @@ def main() -> int:
         )
         if refus:
             return 1
+
+    def ecris_table(mots) -> None:
+        table = table_des_lemmes(analyses, aff.casse_gardee, mots)
+        ecris_lemmes(args.lemmes, table)
+        print(f"lemmes : {len(table)} formes sur {len(mots)} mots ont un autre lemme ; table écrite dans {args.lemmes}")
+
+    if args.lemmes and args.mots:
+        with open(args.mots, encoding="utf-8") as fichier:
+            ecris_table([l.strip() for l in fichier if l.strip()])
+        if not args.npm:
+            return 0
 
     # Filtres, dans l'ordre.
     candidats: dict[str, Candidat] = {}
@@ -304,6 +355,8 @@ def main() -> int:
             for m in liste[n]:
                 sortie.write(m + "\n")
     print(f"liste écrite dans {args.sortie} ({sum(len(v) for v in liste.values())} mots)")
+    if args.lemmes and not args.mots:
+        ecris_table([m for n in sorted(liste) for m in liste[n]])
 
     reference = set()
     if args.reference:

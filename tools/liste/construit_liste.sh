@@ -41,8 +41,10 @@ npm install --prefix "$NPM_CACHE" --no-audit --no-fund --silent $PAQUETS_NPM
 DONNEES_NPM=$(dirname "$SORTIE")/npm.json
 node "$ICI/exporte_npm.js" "$NPM_CACHE/node_modules" "$DONNEES_NPM"
 
+# La table forme → lemme se fait pour la liste livrée, que le jeu cherche dans le Littré.
 set -- --npm "$DONNEES_NPM" --sortie "$SORTIE" --verifie-hunspell \
-    --details "$(dirname "$SORTIE")/classement.tsv"
+    --details "$(dirname "$SORTIE")/classement.tsv" \
+    --lemmes "$(dirname "$SORTIE")/lemmes.txt" --mots "$DEPOT/data/mots.txt"
 if [ -f "$REFERENCE" ]; then
     set -- "$@" --reference "$REFERENCE"
 else

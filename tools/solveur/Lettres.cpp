@@ -4,6 +4,7 @@
 #include "Json.h"
 
 #include "Dictionnaire.h"
+#include "DossierDonnees.h"
 #include "RechercheMots.h"
 
 #include <iostream>
@@ -157,9 +158,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
 int lanceLettres(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
-    // Dico.txt est posé à côté de l'exécutable, comme pour le jeu.
-    std::error_code ec;
-    std::filesystem::path dossier = std::filesystem::read_symlink("/proc/self/exe", ec);
-    dossier = ec ? std::filesystem::path(".") : dossier.parent_path();
-    return modeLettres(arguments, dossier, std::cin, std::cout, std::cerr);
+    // Dico.txt est cherché comme le jeu le cherche : à côté de l'exécutable, sinon
+    // dans le dossier des données installées.
+    return modeLettres(arguments, dossierDonneesDuProgramme(), std::cin, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 // Solveur en ligne de commande du jeu : aiguille vers la sous-commande demandée.
 #include "Chiffres.h"
+#include "Definition.h"
 #include "Lettres.h"
 
 #include <iostream>
@@ -17,6 +18,7 @@ struct SousCommande {
 // Une nouvelle sous-commande s'ajoute ici, avec son fichier à elle.
 constexpr SousCommande sousCommandes[] = {
     { "chiffres", lanceChiffres, aideChiffres },
+    { "definition", lanceDefinition, aideDefinition },
     { "lettres", lanceLettres, aideLettres },
 };
 

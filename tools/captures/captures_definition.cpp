@@ -1,0 +1,114 @@
+// Photographie la définition d'un mot de la liste après un tour de lettres joué par
+// programme : le tirage M A I S O N S E T, « maisons » proposé, puis le survol de son rang
+// dans la liste, qui ouvre l'article du Littré (MAISON, par son lemme).
+// Usage : quarnel-captures-definition DOSSIER (sous un écran, réel ou virtuel, avec le
+// paquet stardict-xmlittre).
+#include "BulleDefinition.h"
+#include "MotLong.h"
+#include "PlateformeQt.h"
+#include "SacLettres.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFont>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// La plateforme réelle, dont le hasard suit un tirage écrit d'avance.
+class PlateformeScriptee final : public PlateformeQt {
+public:
+    std::vector<double> tirages;
+    double hasard() override
+    {
+        if (tirages.empty())
+            return PlateformeQt::hasard();
+        const double x = tirages.front();
+        tirages.erase(tirages.begin());
+        return x;
+    }
+};
+
+// La valeur du hasard qui fait sortir cette tuile du sac.
+double valeurPour(int tuile)
+{
+    return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
+                                                : (tuile - 90 + 0.5) / 109.0;
+}
+
+void attends(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+void attendsQue(const std::function<bool()>& condition)
+{
+    while (!condition())
+        attends(20);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    PlateformeScriptee plateforme;
+    MotLong f(plateforme);
+    if (!f.BulleDef) {
+        std::fprintf(stderr, "Le Littré n'est pas installé : sudo apt install stardict-xmlittre\n");
+        return 1;
+    }
+    f.Form_Load();
+    attends(300);
+
+    f.TirageLettresCmd_Click();
+    attends(800);
+    for (int t : { 128, 1, 49, 168, 65, 138, 169, 19, 180 }) {
+        plateforme.tirages.push_back(valeurPour(t));
+        f.TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
+    }
+    attendsQue([&] { return f.LettresPrêtes != 0; });
+    for (const char* c = "maisons"; *c; ++c)
+        for (int j = 0; j < 9; ++j)
+            if (f.TiragePic[j]->Top() == Constantes::LigneTirage
+                && f.LettresLbl[j]->Caption() == QString(QLatin1Char(*c - 'a' + 'A'))) {
+                f.TiragePic_Click(j);
+                break;
+            }
+    f.LettresJouerCmd_Click();
+    attendsQue([&] { return !f.TirageLettresCmd->isHidden(); });
+    attends(600);
+
+    // La souris entre dans la liste et s'arrête sur « 7 MAISONS » : la bulle s'ouvre après
+    // son attente, sur la vraie minuterie.
+    QWidget* zone = f.LettresList->viewport();
+    const QListWidgetItem* element = f.LettresList->currentItem();
+    if (!element)
+        return 1;
+    const QPoint centre = f.LettresList->visualItemRect(element).center();
+    QEvent entree(QEvent::Enter);
+    QApplication::sendEvent(zone, &entree);
+    QMouseEvent survol(QEvent::MouseMove, centre, zone->mapToGlobal(centre), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &survol);
+    attendsQue([&] { return f.BulleDef->isVisible(); });
+    attends(300);
+    const QString chemin = dossier.filePath(QStringLiteral("definition-liste.png"));
+    f.grab().save(chemin);
+    std::printf("Capture écrite dans %s\n", qPrintable(chemin));
+    return 0;
+}
