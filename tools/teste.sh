@@ -25,3 +25,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$racine/tests/lsan.supp"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
+
+# Enfin le paquet Debian : construit, vérifié, installé, lancé, puis enlevé.
+tools/teste-paquet.sh
