@@ -27,7 +27,7 @@ void MotLong::PrépareEcran()
         // Rien n'a encore changé : il n'y a rien à remettre avant de finir.
         refus = true;
         enSortie_ = true;
-        plateforme_.termine();
+        plateforme_.termine(0);
     };
     AfficheForm.OkOuiCmd->Click = [&AfficheForm] { AfficheForm.hide(); };
     AfficheForm.OkNonCmd->Click = refuse;

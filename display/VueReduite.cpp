@@ -20,6 +20,9 @@ VueReduite::VueReduite(QWidget* fenetre, double echelle)
     setFixedSize(
         int(std::ceil(fenetre->width() * echelle)), int(std::ceil(fenetre->height() * echelle)));
     setWindowTitle(fenetre->windowTitle());
+    // Les touches vont au plateau dès l'ouverture, sans clic préalable.
+    setFocusPolicy(Qt::StrongFocus);
+    scene_.setFocusItem(logement_);
 }
 
 VueReduite::~VueReduite()

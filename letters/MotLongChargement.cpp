@@ -13,6 +13,8 @@ bool MotLong::chargeDictionnaire()
         // La fenêtre paraît entre la lecture et le décodage, pour que le titre se voie.
         show();
         fenetreMontree()->show();
+        // Le joueur peut taper aussitôt, même après le dialogue d'accord.
+        fenetreMontree()->activateWindow();
         repaint();
         erreur = Dictionnaire::decode(TexteDico, Dico, [this](int) {
             glisseTuileTitre(NbLettres);
@@ -31,16 +33,26 @@ bool MotLong::chargeDictionnaire()
         message
             + QStringLiteral(
                 "\n\nRéinstallez le jeu pour retrouver ce fichier. Le jeu va se fermer."));
+    statutSortie_ = 1;
     FinCmd_Click();
     return false;
 }
 
 void MotLong::glisseTuileTitre(int k)
 {
-    joue("Projector");
     BoiteImage* tuile = TiragePic[k];
     tuile->ZOrder();
+    // Un titre abrégé pose ses tuiles d'un coup, sans leur bruitage.
+    if (titreAbrege_) {
+        tuile->setLeft(caseTuile(k));
+        return;
+    }
+    joue("Projector");
     while (tuile->Left() < caseTuile(k)) {
+        if (titreAbrege_) {
+            tuile->setLeft(caseTuile(k));
+            break;
+        }
         tuile->setLeft(tuile->Left() + PasTuile);
         pasVisible();
     }

@@ -7,12 +7,16 @@ namespace {
 constexpr int PauseAvantMurMs = 300;
 } // namespace
 
-void MotLong::baisseMur(BoiteImage* mur)
+void MotLong::baisseMur(BoiteImage* mur, const bool* abrege)
 {
     mur->ZOrder();
     joue("Descend");
     // L'arrivée se juge en twips, jamais sur la position arrondie à l'écran.
     while (mur->Top() < MurBaisse) {
+        if (abrege && *abrege) {
+            mur->setTop(MurBaisse);
+            break;
+        }
         laissePasser();
         mur->setTop(std::min(mur->Top() + PasMur, MurBaisse));
         attends(PauseMurMs);

@@ -38,6 +38,9 @@ MotLong::MotLong(Plateforme& plateforme, QWidget* parent)
     chargeImagesDecor();
     construitPlateau();
     relieEvenements();
+    // L'avis de déconnexion veille dès la création de la fenêtre, démarrage compris.
+    NonConnectéTimer->setEnabled(true);
+    installeClavier();
 }
 
 MotLong::~MotLong() = default;
@@ -62,6 +65,7 @@ void MotLong::Form_Load()
     Pub1Pic->setLeft(Pub1Left);
     NonConnectéPic->Move((LargeurFenetre - NonConnectéPic->Width()) / 2,
         (HauteurFenetre - NonConnectéPic->Height()) / 2);
+    chargePanneauxEnLigne();
 
     pave(fond_, TexturePic);
     update();
@@ -75,15 +79,19 @@ void MotLong::Form_Load()
     LettresFondPic->Move((ZoneTitreLargeur - LettresFondPic->Width()) / 2,
         (ZoneTitreHauteur - LettresFondPic->Height()) / 2);
 
+    // Du titre jusqu'au mur des lettres, un clic ou une touche achève le démarrage d'un
+    // coup : le dictionnaire est lu et vérifié en entier, le mur tombe avec ses bruitages.
+    demarrageEnCours_ = true;
     if (!chargeDictionnaire())
         return;
 
     NbLettres = 0;
-    attends(PauseApresTitreMs);
+    if (!titreAbrege_)
+        attends(PauseApresTitreMs);
 
     LettresMurPic->setTop(MurLeve);
     LettresMurPic->show();
-    baisseMur(LettresMurPic);
+    baisseMur(LettresMurPic, &titreAbrege_);
     joue("Chute");
 
     PrésenteImg->hide();
@@ -93,7 +101,9 @@ void MotLong::Form_Load()
     }
 
     paveBoite(LettresFondPic, TextureAccueil);
-    attends(PauseApresMurMs);
+    if (!titreAbrege_)
+        attends(PauseApresMurMs);
+    demarrageEnCours_ = false;
     TexteDico = std::string();
 
     remplitSac(Sac);
@@ -126,7 +136,7 @@ void MotLong::FinCmd_Click()
     if (doubleClicSauvé_)
         plateforme_.fixeDelaiDoubleClic(DoubleClicInitial);
     RestaureEcran();
-    plateforme_.termine();
+    plateforme_.termine(statutSortie_);
 }
 
 void MotLong::closeEvent(QCloseEvent* evenement)

@@ -11,10 +11,12 @@
 #include "TourLettres.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +68,8 @@ struct PlateauChiffres {
 };
 
 class VueReduite;
+class BulleDefinition;
+struct EtatDefinitions;
 
 class MotLong : public QWidget, public PlateauLettres, public PlateauChiffres {
     Q_OBJECT
@@ -94,6 +98,13 @@ public:
     void LettresAnnulerCmd_Click();
     void LettresJouerCmd_Click();
     void MotExiste();
+    // Définitions du Littré sur les mots du tour joué (letters/MotLongDefinitions.cpp) : la
+    // bulle, sa minuterie (arrêt du survol, puis fermeture) et leurs traitements.
+    BulleDefinition* BulleDef = nullptr;
+    std::unique_ptr<HiResTimer> DefinitionTimer;
+    void DefinitionTimer_Timer();
+    void montreDefinition(const QString& mot, const QRect& ancre);
+    void masqueDefinition();
 
     // Tirage des chiffres, recherche et rouleaux de la cible.
     void TirageChiffresCmd_Click();
@@ -217,6 +228,10 @@ public:
     Image* NonConnectéCmd = nullptr;
     BoiteImage* LogoFondPic = nullptr;
     PanneauWeb* LogoWeb = nullptr;
+    // Leurs traitements : l'état du réseau, l'avis à chaque impulsion, le bouton OK.
+    bool NetworkStatus();
+    void NonConnectéTimer_Timer();
+    void NonConnectéCmd_Click();
 
     // Minuteries.
     std::unique_ptr<HiResTimer> ChronoTimer, GifTimer, GifTimer2, TimerMessage;
@@ -233,6 +248,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
+    // Le clavier, et le clic qui abrège le titre.
+    bool eventFilter(QObject* cible, QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
@@ -242,7 +259,10 @@ private:
     void construitPlateauLettres();
     void construitPlateauChiffres();
     void construitPanneauxEnLigne();
+    void chargePanneauxEnLigne();
     void relieEvenements();
+    void relieDefinitions();
+    std::shared_ptr<EtatDefinitions> definitions_; // nul sans le Littré
     void chargeImagesDecor();
 
     // Démarrage.
@@ -280,9 +300,9 @@ private:
     void bruleCase(int k);
     void afficheNombre(int nombre, int premierePlace, int places, int modele);
 
-    // Murs.
+    // Murs ; une descente s'achève d'un coup quand `abrege` le demande.
     void monteMur(BoiteImage* mur);
-    void baisseMur(BoiteImage* mur);
+    void baisseMur(BoiteImage* mur, const bool* abrege = nullptr);
     void secoue(int fois, int amplitude, const std::function<int(int)>& pause);
 
     // Pas d'animation : laisser passer les événements, puis attendre.
@@ -290,12 +310,37 @@ private:
     void attends(int ms);
     void pasVisible();
     void joue(const char* bruitage);
+
+    // Le clavier : chaque touche passe par le traitement du contrôle qu'elle remplace.
+    struct Touche {
+        int code;
+        Qt::KeyboardModifiers modifiers;
+        QString texte;
+    };
+    void installeClavier();
+    bool animationEnCours() const;
+    void traiteTouches();
+    void toucheClavier(const Touche& touche);
+    void toucheLettres(int code, QChar lettre);
+    void retireDerniereLettre();
+    void toucheChiffres(int code, const QString& texte);
+    int nombrePour(const QString& tape, bool exact) const;
+    void choisitNombre(bool auBout);
+    void termineNombre();
+    std::deque<Touche> touchesEnAttente_;
+    bool touchesEnCours_ = false;
+    QTimer* relanceTouches_ = nullptr;
+    QTimer* finNombre_ = nullptr;
+    QString nombreTape_;
+    bool demarrageEnCours_ = false;
+    bool titreAbrege_ = false;
     QString cheminBruitage(const char* bruitage) const;
 
     Plateforme& plateforme_;
     Solveur solveur_; // ses tables de travail servent d'un tirage à l'autre
     QImage fond_;
     bool enSortie_ = false;
+    int statutSortie_ = 0; // 1 quand le jeu n'a pas pu démarrer
     bool modeChangé_ = false; // le jeu a changé le mode d'écran : à remettre en sortant
     // Sur un petit écran figé, la vue réduite qui montre la fenêtre.
     std::unique_ptr<VueReduite> vueReduite_;

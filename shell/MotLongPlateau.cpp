@@ -229,4 +229,8 @@ void MotLong::relieEvenements()
     CompteTimer1->surImpulsion([this] { CompteTimer1_Timer(); });
     CompteTimer2->surImpulsion([this] { CompteTimer2_Timer(); });
     CompteTimer3->surImpulsion([this] { CompteTimer3_Timer(); });
+    relieDefinitions();
+
+    NonConnectéCmd->Click = [this] { NonConnectéCmd_Click(); };
+    NonConnectéTimer->surImpulsion([this] { NonConnectéTimer_Timer(); });
 }

@@ -74,8 +74,9 @@ public:
     virtual void semeHasard() = 0;
     virtual double hasard() = 0;
 
-    // Message bloquant en cas de faute qui empêche de jouer.
+    // Message en cas de faute qui empêche de jouer : sur la sortie d'erreur toujours, et
+    // dans une boîte que le joueur ferme quand un écran la montre.
     virtual void signaleErreur(const QString& titre, const QString& message) = 0;
-    // Fin du programme, sur-le-champ.
-    virtual void termine() = 0;
+    // Fin du programme, sur-le-champ ; un statut non nul dit l'échec aux scripts.
+    virtual void termine(int statut) = 0;
 };

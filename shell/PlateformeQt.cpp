@@ -2,10 +2,13 @@
 #include "PlateformeQt.h"
 
 #include "Constantes.h"
+#include "DossierDonnees.h"
 #include "ModeX11.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -16,7 +19,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,7 +68,12 @@ PlateformeQt::~PlateformeQt()
 
 QString PlateformeQt::dossierApplication() const
 {
-    return QCoreApplication::applicationDirPath();
+    // À côté du programme dans l'arbre de construction, dans share/quarnel/ une fois
+    // installé. Le programme ne change pas de place : un seul examen suffit.
+    static const QString dossier = QFile::decodeName(QByteArray::fromStdString(
+        dossierDonnees(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
+            .native()));
+    return dossier;
 }
 
 std::unique_ptr<HiResTimer> PlateformeQt::creeMinuterie()
@@ -71,10 +81,29 @@ std::unique_ptr<HiResTimer> PlateformeQt::creeMinuterie()
     return std::make_unique<MinuterieQt>();
 }
 
+namespace {
+volatile std::sig_atomic_t signalRecu = 0;
+// Une pause dort par tranches, pour qu'un signal de fin n'attende jamais plus que ça.
+constexpr int TrancheMs = 10;
+} // namespace
+
+void PlateformeQt::noteSignal()
+{
+    signalRecu = 1;
+}
+
 void PlateformeQt::pause(int ms)
 {
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    QElapsedTimer ecoule;
+    ecoule.start();
+    for (qint64 reste = ms; reste > 0; reste = ms - ecoule.elapsed()) {
+        if (signalRecu) {
+            // Le signal attend la boucle d'événements : qu'il y passe maintenant.
+            QCoreApplication::processEvents();
+            return;
+        }
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(reste, TrancheMs)));
+    }
 }
 
 void PlateformeQt::laissePasser()
@@ -195,10 +224,17 @@ double PlateformeQt::hasard()
 
 void PlateformeQt::signaleErreur(const QString& titre, const QString& message)
 {
+    std::fprintf(stderr, "%s : %s\n", qPrintable(titre), qPrintable(message));
+    std::fflush(stderr);
+    // Sans écran visible, une boîte attendrait pour toujours un clic que personne ne
+    // peut donner.
+    const QString ecran = QGuiApplication::platformName();
+    if (ecran == QLatin1String("offscreen") || ecran == QLatin1String("minimal"))
+        return;
     QMessageBox::critical(nullptr, titre, message);
 }
 
-void PlateformeQt::termine()
+void PlateformeQt::termine(int statut)
 {
     // Le programme s'arrête sur-le-champ, même au milieu d'une animation
     // synchrone : aucune boucle en cours ne doit reprendre la main. Rien n'est
@@ -206,5 +242,5 @@ void PlateformeQt::termine()
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         fenetre->hide();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(statut);
 }

@@ -31,7 +31,11 @@ public:
     void semeHasard() override;
     double hasard() override;
     void signaleErreur(const QString& titre, const QString& message) override;
-    void termine() override;
+    void termine(int statut) override;
+
+    // Un signal de fin est arrivé : les pauses en cours s'interrompent pour le traiter.
+    // Sûr dans un gestionnaire de signal.
+    static void noteSignal();
 
 private:
     QSoundEffect* son(const QString& fichier);

@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ int tubeSignaux[2] = { -1, -1 };
 // réveiller la boucle d'événements, qui lancera la sortie du jeu.
 void surSignal(int)
 {
+    PlateformeQt::noteSignal();
     const char octet = 1;
     [[maybe_unused]] const auto ecrit = ::write(tubeSignaux[0], &octet, 1);
 }
@@ -45,6 +47,14 @@ void installeSignaux(MotLong& fenetre)
 
 int main(int argc, char* argv[])
 {
+    // Sans session graphique, Qt s'arrêterait en anglais sur une erreur fatale.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("Quarnel a besoin d'une session graphique (X11 ou Wayland) : aucun écran "
+                   "n'est disponible.\n",
+            stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationName(QStringLiteral("Quarnel"));

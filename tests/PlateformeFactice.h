@@ -82,7 +82,11 @@ public:
     {
         erreurs << titre + QStringLiteral(" : ") + message;
     }
-    void termine() override { ++fins; }
+    void termine(int statut) override
+    {
+        ++fins;
+        statutFin = statut;
+    }
 
     std::vector<int> pauses;
     // L'horloge du système : elle ne bouge que quand un test l'avance.
@@ -102,6 +106,7 @@ public:
     QString site;
     QStringList erreurs;
     int fins = 0;
+    int statutFin = -1;
     int semis = 0;
     std::vector<double> tirages; // les valeurs que rendra hasard(), dans l'ordre
 

@@ -4,10 +4,14 @@
 set -euo pipefail
 
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-multimedia-dev
-    libx11-dev libxrandr-dev fonts-liberation libbenchmark-dev libgtest-dev clang-format)
+    libx11-dev libxrandr-dev fonts-liberation libbenchmark-dev libgtest-dev clang-format
+    dpkg-dev file) # dpkg-shlibdeps et file : les dépendances du paquet Debian (cpack)
+paquets+=(zlib1g-dev) # les articles du Littré, lus bloc par bloc dans leur fichier dictzip
 if [ "${1:-}" = "--tests" ]; then
     paquets+=(xvfb xauth imagemagick x11-utils xdotool desktop-file-utils appstream python3
         xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
+    # Le vrai Littré, et le hunspell-fr dont la table des lemmes est refaite pour être vérifiée.
+    paquets+=(stardict-xmlittre hunspell-fr-comprehensive)
 fi
 
 manquants=()

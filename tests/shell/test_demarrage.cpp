@@ -185,8 +185,10 @@ private Q_SLOTS:
         QVERIFY2(erreur.contains(motif), qPrintable(erreur));
         QCOMPARE(installation.plateforme.bruitages.count(QStringLiteral("Projector")), glissades);
 
-        // La sortie habituelle a eu lieu, sans toucher au double-clic jamais changé.
+        // La sortie habituelle a eu lieu, sans toucher au double-clic jamais changé, et
+        // dit l'échec par son statut.
         QCOMPARE(installation.plateforme.fins, 1);
+        QCOMPARE(installation.plateforme.statutFin, 1);
         QVERIFY(installation.plateforme.doubleClicsPoses.empty());
         QCOMPARE(installation.plateforme.grisPoses.size(), std::size_t(2));
         QVERIFY(!installation.plateforme.bruitages.contains(QStringLiteral("Descend")));

@@ -1,9 +1,22 @@
 // Le vrai programme : Ctrl-C et SIGTERM passent par la sortie du jeu, qui se
-// termine normalement au lieu d'être tué par le signal.
+// termine normalement au lieu d'être tué par le signal ; un démarrage impossible le dit
+// et finit en échec, même sans écran visible.
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+namespace {
+QProcessEnvironment environnementSansEcran()
+{
+    auto environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environnement;
+}
+} // namespace
 
 class TestProgramme : public QObject {
     Q_OBJECT
@@ -14,6 +27,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("attenteMs");
         QTest::newRow("SIGTERM pendant le titre") << int(SIGTERM) << 300;
+        QTest::newRow("SIGTERM pendant la pause après le titre") << int(SIGTERM) << 4200;
         QTest::newRow("Ctrl-C une fois le plateau prêt") << int(SIGINT) << 6000;
     }
     void unSignalDeFinPasseParLaSortieDuJeu()
@@ -21,17 +35,56 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(int, attenteMs);
         QProcess jeu;
-        auto environnement = QProcessEnvironment::systemEnvironment();
-        environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        jeu.setProcessEnvironment(environnement);
+        jeu.setProcessEnvironment(environnementSansEcran());
         jeu.start(QStringLiteral(QUARNEL_BIN_DIR "/quarnel"), {});
         QVERIFY(jeu.waitForStarted());
         QVERIFY(!jeu.waitForFinished(attenteMs));
+        QElapsedTimer reponse;
+        reponse.start();
         ::kill(static_cast<pid_t>(jeu.processId()), signal);
-        // Le signal attend au plus la fin d'une pause du démarrage (2 s).
         QVERIFY(jeu.waitForFinished(15000));
         QCOMPARE(jeu.exitStatus(), QProcess::NormalExit);
         QCOMPARE(jeu.exitCode(), 0);
+        // Même au milieu d'une pause de deux secondes, le signal n'attend pas qu'elle
+        // finisse (la marge couvre une machine chargée).
+        QVERIFY2(reponse.elapsed() < 1000, qPrintable(QString::number(reponse.elapsed())));
+    }
+
+    void unDictionnaireAbimeSansEcranFinitEnEchec()
+    {
+        QTemporaryDir dossier;
+        const QString jeu = dossier.filePath(QStringLiteral("quarnel"));
+        QVERIFY(QFile::copy(QStringLiteral(QUARNEL_BIN_DIR "/quarnel"), jeu));
+        QFile source(QStringLiteral(QUARNEL_BIN_DIR "/Dico.txt"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QFile abime(dossier.filePath(QStringLiteral("Dico.txt")));
+        QVERIFY(abime.open(QIODevice::WriteOnly));
+        abime.write(source.read(600000));
+        abime.close();
+
+        QProcess processus;
+        processus.setProcessEnvironment(environnementSansEcran());
+        processus.start(jeu, {});
+        QVERIFY(processus.waitForFinished(20000));
+        QCOMPARE(processus.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(processus.exitCode(), 1);
+        const QString erreur = QString::fromUtf8(processus.readAllStandardError());
+        QVERIFY2(erreur.contains(QStringLiteral("Dico.txt")), qPrintable(erreur));
+    }
+
+    void sansSessionGraphiqueLeJeuLeDit()
+    {
+        QProcess processus;
+        auto environnement = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            environnement.remove(QLatin1String(variable));
+        processus.setProcessEnvironment(environnement);
+        processus.start(QStringLiteral(QUARNEL_BIN_DIR "/quarnel"), {});
+        QVERIFY(processus.waitForFinished(10000));
+        QCOMPARE(processus.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(processus.exitCode(), 1);
+        const QString erreur = QString::fromUtf8(processus.readAllStandardError());
+        QVERIFY2(erreur.contains(QStringLiteral("session graphique")), qPrintable(erreur));
     }
 };
 
