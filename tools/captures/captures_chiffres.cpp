@@ -2,8 +2,8 @@
 // plaques qui arrivent, les rouleaux qui tournent, une ligne refusée qui clignote, les
 // solutions de l'ordinateur à parcourir, et un tirage sans solution exacte.
 // Usage : quarnel-captures-chiffres DOSSIER (sous un écran, réel ou virtuel).
+#include "Captures.h"
 #include "MotLong.h"
-#include "PlateformeQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,43 +14,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-
-// La plateforme réelle, dont le hasard suit un tirage écrit d'avance.
-class PlateformeScriptee final : public PlateformeQt {
-public:
-    std::vector<double> tirages;
-    double hasard() override
-    {
-        if (tirages.empty())
-            return PlateformeQt::hasard();
-        const double x = tirages.front();
-        tirages.erase(tirages.begin());
-        return x;
-    }
-    // Le tirage de ces plaques, puis de cette cible.
-    void prevoit(const std::vector<int>& plaques, int cible)
-    {
-        const std::vector<double> valeurs = hasardPourTirage(plaques, cible);
-        tirages.insert(tirages.end(), valeurs.begin(), valeurs.end());
-    }
-};
-
-void attends(int ms)
-{
-    QEventLoop boucle;
-    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
-
-void attendsQue(const std::function<bool()>& condition)
-{
-    while (!condition())
-        attends(20);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -63,11 +26,7 @@ int main(int argc, char* argv[])
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
     PlateformeScriptee plateforme;
     MotLong f(plateforme);
-    const auto photo = [&](const char* nom) {
-        const QString chemin = dossier.filePath(QLatin1String(nom));
-        f.grab().save(chemin);
-        std::printf("Capture écrite dans %s\n", qPrintable(chemin));
-    };
+    const auto photo = [&](const char* nom) { photographie(f, dossier, nom); };
     const auto nombre = [&](int valeur, int pause = 250) {
         for (int i = 1; i <= 11; ++i)
             if (!f.CerclePic[i]->isHidden() && f.Chlbl[i]->isEnabled()

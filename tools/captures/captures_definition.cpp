@@ -4,8 +4,8 @@
 // Usage : quarnel-captures-definition DOSSIER (sous un écran, réel ou virtuel, avec le
 // paquet stardict-xmlittre).
 #include "BulleDefinition.h"
+#include "Captures.h"
 #include "MotLong.h"
-#include "PlateformeQt.h"
 #include "SacLettres.h"
 
 #include <QApplication>
@@ -21,38 +21,11 @@
 
 namespace {
 
-// La plateforme réelle, dont le hasard suit un tirage écrit d'avance.
-class PlateformeScriptee final : public PlateformeQt {
-public:
-    std::vector<double> tirages;
-    double hasard() override
-    {
-        if (tirages.empty())
-            return PlateformeQt::hasard();
-        const double x = tirages.front();
-        tirages.erase(tirages.begin());
-        return x;
-    }
-};
-
 // La valeur du hasard qui fait sortir cette tuile du sac.
 double valeurPour(int tuile)
 {
     return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
                                                 : (tuile - 90 + 0.5) / 109.0;
-}
-
-void attends(int ms)
-{
-    QEventLoop boucle;
-    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
-
-void attendsQue(const std::function<bool()>& condition)
-{
-    while (!condition())
-        attends(20);
 }
 
 } // namespace
@@ -107,8 +80,6 @@ int main(int argc, char* argv[])
     QApplication::sendEvent(zone, &survol);
     attendsQue([&] { return f.BulleDef->isVisible(); });
     attends(300);
-    const QString chemin = dossier.filePath(QStringLiteral("definition-liste.png"));
-    f.grab().save(chemin);
-    std::printf("Capture écrite dans %s\n", qPrintable(chemin));
+    photographie(f, dossier, "definition-liste.png");
     return 0;
 }

@@ -1,8 +1,8 @@
 // Photographie les panneaux en ligne avec les pages livrées avec le jeu, puis l'avis de
 // déconnexion tel qu'il s'ouvre quand le réseau manque.
 // Usage : quarnel-captures-panneaux DOSSIER (sous un écran, réel ou virtuel).
+#include "Captures.h"
 #include "MotLong.h"
-#include "PlateformeQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,25 +11,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// La plateforme réelle, sans site réglé (les pages du jeu) et au réseau choisi.
-class PlateformePanneaux final : public PlateformeQt {
-public:
-    bool enLigne = true;
-    bool connecte() const override { return enLigne; }
-    QString siteEnLigne() const override { return {}; }
-};
-
-void attends(int ms)
-{
-    QEventLoop boucle;
-    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
-    boucle.exec();
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -40,13 +21,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
-    PlateformePanneaux plateforme;
+    PlateformeScriptee plateforme;
     MotLong f(plateforme);
-    const auto photo = [&](const char* nom) {
-        const QString chemin = dossier.filePath(QLatin1String(nom));
-        f.grab().save(chemin);
-        std::printf("Capture écrite dans %s\n", qPrintable(chemin));
-    };
+    const auto photo = [&](const char* nom) { photographie(f, dossier, nom); };
 
     f.Form_Load();
     attends(500);

@@ -1,0 +1,62 @@
+// Ce que partagent les programmes de captures : une plateforme réelle dont le hasard suit
+// un tirage écrit d'avance et dont le réseau est choisi, des attentes qui laissent tourner
+// la boucle d'événements, et la photo d'une fenêtre.
+#pragma once
+
+#include "Plaques.h"
+#include "PlateformeQt.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+class PlateformeScriptee final : public PlateformeQt {
+public:
+    std::vector<double> tirages;
+    bool enLigne = true;
+
+    double hasard() override
+    {
+        if (tirages.empty())
+            return PlateformeQt::hasard();
+        const double x = tirages.front();
+        tirages.erase(tirages.begin());
+        return x;
+    }
+    bool connecte() const override { return enLigne; }
+    // Les panneaux montrent toujours les pages livrées avec le jeu, quel que soit le
+    // réglage de qui lance les captures.
+    QString siteEnLigne() const override { return {}; }
+
+    // Le tirage de ces plaques, puis de cette cible.
+    void prevoit(const std::vector<int>& plaques, int cible)
+    {
+        const std::vector<double> valeurs = hasardPourTirage(plaques, cible);
+        tirages.insert(tirages.end(), valeurs.begin(), valeurs.end());
+    }
+};
+
+inline void attends(int ms)
+{
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+inline void attendsQue(const std::function<bool()>& condition)
+{
+    while (!condition())
+        attends(20);
+}
+
+inline void photographie(QWidget& fenetre, const QDir& dossier, const char* nom)
+{
+    const QString chemin = dossier.filePath(QLatin1String(nom));
+    fenetre.grab().save(chemin);
+    std::printf("Capture écrite dans %s\n", qPrintable(chemin));
+}

@@ -1,0 +1,90 @@
+// Photographie le jeu joué au clavier seul, sur des tirages choisis : le titre abrégé
+// d'une touche, un tour de lettres (L, C et V, puis le mot tapé), un tour de chiffres (N,
+// puis le calcul tapé).
+// Usage : quarnel-captures-clavier DOSSIER (sous un écran, réel ou virtuel).
+#include "Captures.h"
+#include "MotLong.h"
+#include "SacLettres.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+
+namespace {
+
+// Une touche frappée dans la fenêtre, comme au clavier.
+void frappe(QWidget& fenetre, int code, const QString& texte = {})
+{
+    QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, texte);
+    QApplication::sendEvent(&fenetre, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, texte);
+    QApplication::sendEvent(&fenetre, &relache);
+}
+
+// Le code de touche d'un caractère tapé ; le jeu lit le texte des lettres, des chiffres
+// et des opérateurs, et le code d'Entrée.
+int codeDe(QChar c)
+{
+    if (c == QLatin1Char('\r'))
+        return Qt::Key_Return;
+    if (c.isLetter())
+        return Qt::Key_A + (c.toUpper().unicode() - 'A');
+    if (c.isDigit())
+        return Qt::Key_0 + (c.unicode() - '0');
+    return c.unicode(); // + * / - et l'espace ont pour code leur caractère
+}
+
+void tape(QWidget& fenetre, const QString& texte, int pauseMs)
+{
+    for (const QChar c : texte) {
+        frappe(fenetre, codeDe(c), c == QLatin1Char('\r') ? QString() : QString(c));
+        attends(pauseMs);
+    }
+}
+
+double valeurPour(int tuile)
+{
+    return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
+                                                : (tuile - 90 + 0.5) / 109.0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    PlateformeScriptee plateforme;
+    MotLong f(plateforme);
+
+    // Une touche pendant le titre l'achève d'un coup.
+    QTimer::singleShot(800, [&] { frappe(f, Qt::Key_Space, QStringLiteral(" ")); });
+    f.Form_Load();
+    attends(300);
+
+    // M A I S O N S E T : chaque tuile tirée par C ou V selon sa nature.
+    for (int tuile : { 128, 1, 49, 168, 65, 138, 169, 19, 180 })
+        plateforme.tirages.push_back(valeurPour(tuile));
+    tape(f, QStringLiteral("l"), 1500);
+    tape(f, QStringLiteral("cvvcvccvc"), 350);
+    attends(500);
+    tape(f, QStringLiteral("maison"), 250);
+    attends(400);
+    photographie(f, dossier, "clavier-lettres.png");
+    tape(f, QStringLiteral("s\r"), 300);
+    attendsQue([&] { return !f.TirageChiffresCmd->isHidden(); });
+
+    plateforme.prevoit({ 100, 8, 7, 6, 5, 3 }, 803);
+    tape(f, QStringLiteral("n"), 100);
+    attendsQue([&] { return f.ChronoTimer->Enabled(); });
+    attends(300);
+    tape(f, QStringLiteral("100*8+"), 300);
+    attends(300);
+    photographie(f, dossier, "clavier-chiffres.png");
+    return 0;
+}
