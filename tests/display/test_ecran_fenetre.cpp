@@ -96,6 +96,17 @@ private Q_SLOTS:
         QCOMPARE(ecran.plateforme.modesAppliques.size(), std::size_t(2));
     }
 
+    void laCaseDeFermetureRendLeModeAussi()
+    {
+        Ecran ecran(Petit);
+        ecran.repond([](AfficheForm& d) { d.OkOuiCmd->Click(); });
+        ecran.fenetre->Form_Load();
+        ecran.fenetre->close();
+        QCOMPARE(ecran.plateforme.fins, 1);
+        QCOMPARE(ecran.plateforme.modesAppliques,
+            (std::vector<ModeAffichage> { { 1024, 768, 24, 60 }, Petit }));
+    }
+
     void unRefusFinitSurLeChamp_data()
     {
         QTest::addColumn<bool>("parLaCase");
