@@ -93,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(a.statut, 0);
         std::vector<std::string> attendu = motsDuJeu("mascarade");
         attendu.emplace_back(); // séparateur
-        attendu.emplace_back(); // aucun mot pour les consonnes, puis séparateur
+        attendu.emplace_back("(aucun mot)"); // les consonnes ont leur réponse, visible
+        attendu.emplace_back(); // séparateur
         for (const auto& m : motsDuJeu("crabelots"))
             attendu.push_back(m);
         QCOMPARE(lignes(a.sortie), attendu);

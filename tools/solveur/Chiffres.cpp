@@ -2,6 +2,7 @@
 // ou le relevé complet en JSON.
 #include "Chiffres.h"
 #include "Json.h"
+#include "Sortie.h"
 
 #include "Developpement.h"
 #include "Plaques.h"
@@ -54,8 +55,12 @@ std::optional<Tirage> lisTirage(std::string_view ligne, std::string& erreur)
     for (std::size_t k = 0; k < 7; ++k) {
         const std::string_view mot = mots[k];
         const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), nombres[k]);
+        if (ec == std::errc::result_out_of_range && fin == mot.data() + mot.size()) {
+            erreur = "« " + cite(mot) + " » est bien trop grand pour une plaque ou une cible";
+            return std::nullopt;
+        }
         if (ec != std::errc() || fin != mot.data() + mot.size()) {
-            erreur = "« " + std::string(mot) + " » n'est pas un nombre entier";
+            erreur = "« " + cite(mot) + " » n'est pas un nombre entier";
             return std::nullopt;
         }
     }
@@ -150,6 +155,8 @@ void aideChiffres(std::ostream& sortie)
 int lanceChiffres(int argc, char** argv)
 {
     bool json = false;
+    // Un argument vide compte comme un tirage donné (et fautif), comme pour les lettres.
+    bool tirageEnArguments = false;
     std::string arguments;
     for (int k = 0; k < argc; ++k) {
         const std::string_view arg = argv[k];
@@ -159,10 +166,11 @@ int lanceChiffres(int argc, char** argv)
             aideChiffres(std::cout);
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            std::cerr << "quarnel-solveur chiffres : option inconnue « " << arg << " »\n";
+            std::cerr << "quarnel-solveur chiffres : option inconnue « " << cite(arg) << " »\n";
             aideChiffres(std::cerr);
             return 2;
         } else {
+            tirageEnArguments = true;
             arguments += arg;
             arguments += ' ';
         }
@@ -172,6 +180,7 @@ int lanceChiffres(int argc, char** argv)
     ResultatSolveur relevé;
     bool fautes = false;
     bool premier = true;
+    bool ecritureRatee = false;
     const auto traite = [&](std::string_view ligne, const std::string& origine) {
         std::string erreur;
         const auto tirage = lisTirage(ligne, erreur);
@@ -183,26 +192,23 @@ int lanceChiffres(int argc, char** argv)
         Tirage t = *tirage;
         relevé.remetAZero();
         solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
-        if (json) {
-            std::cout << enJson(t, relevé);
-        } else {
-            if (!premier)
-                std::cout << '\n';
-            std::cout << enClair(t, relevé);
-        }
-        std::cout.flush();
+        const std::string reponse
+            = json ? enJson(t, relevé) : (premier ? "" : "\n") + enClair(t, relevé);
+        ecritureRatee = !ecrisTout(std::cout, reponse, std::cerr, "quarnel-solveur chiffres : ");
         premier = false;
     };
 
-    if (!arguments.empty()) {
+    if (tirageEnArguments) {
         traite(arguments, "arguments");
     } else {
         std::string ligne;
-        for (long numero = 1; std::getline(std::cin, ligne); ++numero) {
+        for (long numero = 1; !ecritureRatee && std::getline(std::cin, ligne); ++numero) {
             if (decoupe(ligne).empty())
                 continue;
             traite(ligne, "ligne " + std::to_string(numero));
         }
     }
+    if (ecritureRatee)
+        return 1;
     return fautes ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "DossierDonnees.h"
 #include "Littre.h"
+#include "Sortie.h"
 
 #include <iostream>
 #include <string_view>
@@ -34,7 +35,7 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
             return 0;
         }
         if (!arg.empty() && arg[0] == '-') {
-            erreurs << Prefixe << "option inconnue « " << arg << " »\n";
+            erreurs << Prefixe << "option inconnue « " << cite(arg) << " »\n";
             aideDefinition(erreurs);
             return 2;
         }
@@ -47,8 +48,8 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
     }
     const std::string& mot = mots.front();
     if (Littre::replie(mot).empty()) {
-        erreurs << Prefixe << "« " << mot << " » n'est pas un mot de 1 à " << Littre::LettresMax
-                << " lettres\n";
+        erreurs << Prefixe << "« " << cite(mot) << " » n'est pas un mot de 1 à "
+                << Littre::LettresMax << " lettres\n";
         return 2;
     }
 
@@ -65,14 +66,12 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
     }
     const auto article = littre.cherche(mot);
     if (!article) {
-        erreurs << Prefixe << "le Littré n'a pas d'article pour « " << mot << " »\n";
+        erreurs << Prefixe << "le Littré n'a pas d'article pour « " << cite(mot) << " »\n";
         return 1;
     }
-    if (!article->lemme.empty())
-        sortie << article->mot << " → ";
-    sortie << article->vedette << '\n' << balisageEnTexte(article->balisage);
-    sortie.flush();
-    return sortie ? 0 : 1;
+    std::string texte = article->lemme.empty() ? std::string() : article->mot + " → ";
+    texte += article->vedette + '\n' + balisageEnTexte(article->balisage);
+    return ecrisTout(sortie, texte, erreurs, Prefixe) ? 0 : 1;
 }
 
 int lanceDefinition(int argc, char** argv)

@@ -2,6 +2,7 @@
 // objet JSON par tirage.
 #include "Lettres.h"
 #include "Json.h"
+#include "Sortie.h"
 
 #include "Dictionnaire.h"
 #include "DossierDonnees.h"
@@ -33,8 +34,7 @@ std::optional<std::string> lisTirage(std::string_view ligne, std::string& erreur
             std::size_t fin = i + 1;
             while (fin < ligne.size() && (static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
                 ++fin;
-            erreur
-                = "« " + std::string(ligne.substr(i, fin - i)) + " » n'est pas une lettre de a à z";
+            erreur = "« " + cite(ligne.substr(i, fin - i)) + " » n'est pas une lettre de a à z";
             return std::nullopt;
         }
     }
@@ -62,6 +62,9 @@ std::string enJson(const RechercheMots::ResultatRecherche& r)
 
 std::string enClair(const RechercheMots::ResultatRecherche& r)
 {
+    // Chaque tirage a sa réponse visible, pour qu'un lot se relise ligne à ligne.
+    if (r.NbMots == 0)
+        return "(aucun mot)\n";
     std::string s;
     for (int i = 1; i <= r.NbMots; ++i) {
         s += r.MotsTrouvés[static_cast<std::size_t>(i)];
@@ -87,6 +90,8 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
     std::istream& entree, std::ostream& sortie, std::ostream& erreurs)
 {
     bool json = false;
+    // Un argument vide compte comme un tirage donné (et fautif), comme pour les chiffres.
+    bool tirageEnArguments = false;
     std::string lettres;
     for (const std::string& arg : arguments) {
         if (arg == "--json") {
@@ -95,10 +100,11 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
             aideLettres(sortie);
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
-            erreurs << Prefixe << "option inconnue « " << arg << " »\n";
+            erreurs << Prefixe << "option inconnue « " << cite(arg) << " »\n";
             aideLettres(erreurs);
             return 2;
         } else {
+            tirageEnArguments = true;
             lettres += arg;
         }
     }
@@ -122,6 +128,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
     RechercheMots::ResultatRecherche résultat;
     bool fautes = false;
     bool premier = true;
+    bool ecritureRatee = false;
     const auto traite = [&](std::string_view ligne, const std::string& origine) {
         std::string erreur;
         const auto tirage = lisTirage(ligne, erreur);
@@ -131,27 +138,24 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
             return;
         }
         RechercheMots::LettresCherche(*tirage, Dico, BlocDébut, BlocFin, résultat);
-        if (json) {
-            sortie << enJson(résultat);
-        } else {
-            if (!premier)
-                sortie << '\n';
-            sortie << enClair(résultat);
-        }
-        sortie.flush();
+        const std::string reponse
+            = json ? enJson(résultat) : (premier ? "" : "\n") + enClair(résultat);
+        ecritureRatee = !ecrisTout(sortie, reponse, erreurs, Prefixe);
         premier = false;
     };
 
-    if (!lettres.empty()) {
+    if (tirageEnArguments) {
         traite(lettres, "arguments");
     } else {
         std::string ligne;
-        for (long numero = 1; std::getline(entree, ligne); ++numero) {
+        for (long numero = 1; !ecritureRatee && std::getline(entree, ligne); ++numero) {
             if (ligne.find_first_not_of(" \t\r") == std::string::npos)
                 continue;
             traite(ligne, "ligne " + std::to_string(numero));
         }
     }
+    if (ecritureRatee)
+        return 1;
     return fautes ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 #include "Chiffres.h"
 #include "Definition.h"
 #include "Lettres.h"
+#include "Sortie.h"
 
 #include <iostream>
 #include <string_view>
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
             arguments.push_back(nullptr);
             return sc.lance(argc - 2, arguments.data());
         }
-        std::cerr << "quarnel-solveur : sous-commande inconnue « " << nom << " »\n\n";
+        std::cerr << "quarnel-solveur : sous-commande inconnue « " << cite(nom) << " »\n\n";
         break;
     }
     aide(std::cerr);

@@ -1,0 +1,16 @@
+// Ce que les sous-commandes du solveur partagent pour parler : citer sans danger ce que
+// l'utilisateur a donné, et savoir qu'une écriture a échoué.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// Le texte tel qu'un message d'erreur peut le citer : octets nuls, de contrôle ou hors
+// UTF-8 écrits \xNN, et coupé au-delà de quelques dizaines de caractères.
+std::string cite(std::string_view texte);
+
+// Écrit et vide le flux ; en cas d'échec (disque plein, lecteur parti), le dit une fois
+// sur `erreurs` et rend faux : il faut alors s'arrêter.
+bool ecrisTout(
+    std::ostream& sortie, std::string_view texte, std::ostream& erreurs, std::string_view prefixe);
