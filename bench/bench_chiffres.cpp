@@ -1,5 +1,6 @@
 // Mesure du solveur de chiffres : médiane et 99e centile du temps de recherche par tirage.
 #include "Plaques.h"
+#include "SolutionsDistinctes.h"
 #include "Solveur.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,24 @@ void tirageLourd(benchmark::State& state)
     state.counters["solutions"] = relevé.NbSolutions;
 }
 BENCHMARK(tirageLourd)->Unit(benchmark::kMillisecond);
+
+// La liste des solutions distinctes que le joueur parcourt, sur le tirage qui en relève le
+// plus : 50 50 10 10 5 5 pour 100.
+void listeDistincteLourde(benchmark::State& state)
+{
+    Solveur solveur;
+    ResultatSolveur relevé;
+    std::array<std::int32_t, 7> Plaques { 0, 50, 50, 10, 10, 5, 5 };
+    solveur.ChiffresCherche(Plaques, 100, relevé);
+    ListeSolutions liste;
+    for (auto _ : state) {
+        liste = construitSolutionsDistinctes(relevé);
+        benchmark::DoNotOptimize(liste.NbSolutionsDistinctes);
+    }
+    state.counters["relevees"] = relevé.NbSolutions;
+    state.counters["distinctes"] = liste.NbSolutionsDistinctes;
+}
+BENCHMARK(listeDistincteLourde)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
