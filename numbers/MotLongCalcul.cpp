@@ -137,6 +137,11 @@ void MotLong::Chlbl_Click(int Index)
     repere->show();
     c.CompteClignote = 0;
     poseNombre(resultat, texteNombre(coupeAuxCentiemes(x)));
+    // Tout effacer ou proposer avant la première impulsion laisserait le clignotement
+    // effacer plus tard une ligne qui n'est plus là : les deux boutons se figent dès le
+    // refus, pas seulement au premier clignotement.
+    ChiffresAnnulerCmd->setEnabled(false);
+    ChiffresJouerCmd->setEnabled(false);
     TimerMessage->setEnabled(true);
 }
 

@@ -282,6 +282,11 @@ private Q_SLOTS:
         QVERIFY(!repere->isHidden());
         QCOMPARE(repere->Top(), f.CerclePic[8]->Top() - 45);
         QVERIFY(f.TimerMessage->Enabled());
+        // Dès le refus, « Effacer » ne répond plus : avant la première impulsion aussi.
+        QVERIFY(!f.ChiffresAnnulerCmd->isEnabled());
+        QVERIFY(!f.ChiffresJouerCmd->isEnabled());
+        f.ChiffresAnnulerCmd_Click();
+        QCOMPARE(f.chiffres.CaseCalcul, 2);
 
         // Sept bascules du repère, boutons inactifs ; la ligne s'efface à la huitième.
         for (int i = 1; i <= 7; ++i) {
