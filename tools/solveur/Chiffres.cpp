@@ -192,8 +192,9 @@ int lanceChiffres(int argc, char** argv)
         Tirage t = *tirage;
         relevé.remetAZero();
         solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
-        const std::string reponse
-            = json ? enJson(t, relevé) : (premier ? "" : "\n") + enClair(t, relevé);
+        // Une ligne vide sépare deux tirages en clair.
+        std::string reponse = json || premier ? std::string() : std::string("\n");
+        reponse += json ? enJson(t, relevé) : enClair(t, relevé);
         ecritureRatee = !ecrisTout(std::cout, reponse, std::cerr, "quarnel-solveur chiffres : ");
         premier = false;
     };

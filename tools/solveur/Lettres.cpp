@@ -138,8 +138,9 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
             return;
         }
         RechercheMots::LettresCherche(*tirage, Dico, BlocDébut, BlocFin, résultat);
-        const std::string reponse
-            = json ? enJson(résultat) : (premier ? "" : "\n") + enClair(résultat);
+        // Une ligne vide sépare deux tirages en clair.
+        std::string reponse = json || premier ? std::string() : std::string("\n");
+        reponse += json ? enJson(résultat) : enClair(résultat);
         ecritureRatee = !ecrisTout(sortie, reponse, erreurs, Prefixe);
         premier = false;
     };
