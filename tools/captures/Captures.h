@@ -5,14 +5,18 @@
 
 #include "Plaques.h"
 #include "PlateformeQt.h"
+#include "SacLettres.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFont>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class PlateformeScriptee final : public PlateformeQt {
@@ -32,6 +36,13 @@ public:
     // Les panneaux montrent toujours les pages livrées avec le jeu, quel que soit le
     // réglage de qui lance les captures.
     QString siteEnLigne() const override { return {}; }
+
+    // Le tirage de cette tuile du sac, par le bouton de son genre.
+    void prevoitTuile(int tuile)
+    {
+        tirages.push_back(tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
+                                                               : (tuile - 90 + 0.5) / 109.0);
+    }
 
     // Le tirage de ces plaques, puis de cette cible.
     void prevoit(const std::vector<int>& plaques, int cible)
@@ -59,4 +70,16 @@ inline void photographie(QWidget& fenetre, const QDir& dossier, const char* nom)
     const QString chemin = dossier.filePath(QLatin1String(nom));
     fenetre.grab().save(chemin);
     std::printf("Capture écrite dans %s\n", qPrintable(chemin));
+}
+
+// Le début commun des programmes : la police du plateau, et le dossier des images donné en
+// argument ; rien quand il manque, après avoir écrit l'emploi.
+inline std::optional<QDir> dossierDesCaptures(int argc, char* argv[])
+{
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    if (argc < 2) {
+        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+        return std::nullopt;
+    }
+    return QDir(QString::fromLocal8Bit(argv[1]));
 }

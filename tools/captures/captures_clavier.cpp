@@ -42,23 +42,15 @@ void tape(QWidget& fenetre, const QString& texte, int pauseMs)
     }
 }
 
-double valeurPour(int tuile)
-{
-    return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
-                                                : (tuile - 90 + 0.5) / 109.0;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-    if (argc < 2) {
-        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+    const auto dossierChoisi = dossierDesCaptures(argc, argv);
+    if (!dossierChoisi)
         return 2;
-    }
-    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    const QDir& dossier = *dossierChoisi;
     PlateformeScriptee plateforme;
     MotLong f(plateforme);
 
@@ -69,7 +61,7 @@ int main(int argc, char* argv[])
 
     // M A I S O N S E T : chaque tuile tirée par C ou V selon sa nature.
     for (int tuile : { 128, 1, 49, 168, 65, 138, 169, 19, 180 })
-        plateforme.tirages.push_back(valeurPour(tuile));
+        plateforme.prevoitTuile(tuile);
     tape(f, QStringLiteral("l"), 1500);
     tape(f, QStringLiteral("cvvcvccvc"), 350);
     attends(500);

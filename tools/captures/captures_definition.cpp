@@ -19,26 +19,13 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-// La valeur du hasard qui fait sortir cette tuile du sac.
-double valeurPour(int tuile)
-{
-    return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
-                                                : (tuile - 90 + 0.5) / 109.0;
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-    if (argc < 2) {
-        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+    const auto dossierChoisi = dossierDesCaptures(argc, argv);
+    if (!dossierChoisi)
         return 2;
-    }
-    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    const QDir& dossier = *dossierChoisi;
     PlateformeScriptee plateforme;
     MotLong f(plateforme);
     if (!f.BulleDef) {
@@ -51,7 +38,7 @@ int main(int argc, char* argv[])
     f.TirageLettresCmd_Click();
     attends(800);
     for (int t : { 128, 1, 49, 168, 65, 138, 169, 19, 180 }) {
-        plateforme.tirages.push_back(valeurPour(t));
+        plateforme.prevoitTuile(t);
         f.TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
     }
     attendsQue([&] { return f.LettresPrêtes != 0; });

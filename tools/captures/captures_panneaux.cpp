@@ -15,12 +15,10 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
-    if (argc < 2) {
-        std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
+    const auto dossierChoisi = dossierDesCaptures(argc, argv);
+    if (!dossierChoisi)
         return 2;
-    }
-    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    const QDir& dossier = *dossierChoisi;
     PlateformeScriptee plateforme;
     MotLong f(plateforme);
     const auto photo = [&](const char* nom) { photographie(f, dossier, nom); };
