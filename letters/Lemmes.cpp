@@ -1,6 +1,8 @@
 // La table forme → lemme, lue d'un bloc puis cherchée par dichotomie.
 #include "Lemmes.h"
 
+#include "Lignes.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -39,11 +41,7 @@ void TableLemmes::charge()
     // ne doit coûter que ses lignes fautives.
     std::string_view reste = texte_;
     while (!reste.empty()) {
-        const std::size_t fin = std::min(reste.find('\n'), reste.size());
-        std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(std::min(fin + 1, reste.size()));
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
+        const std::string_view ligne = prochaineLigne(reste);
         const std::size_t espace = ligne.find(' ');
         if (espace == std::string_view::npos)
             continue;

@@ -2,6 +2,8 @@
 // dans un fichier dictzip (.dict.dz) ou en clair (.dict).
 #include "Littre.h"
 
+#include "Lignes.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -408,11 +410,7 @@ bool Littre::ouvre()
     int bitsPosition = 32;
     std::string_view reste = *ifo;
     while (!reste.empty()) {
-        const std::size_t fin = std::min(reste.find('\n'), reste.size());
-        std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(std::min(fin + 1, reste.size()));
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
+        const std::string_view ligne = prochaineLigne(reste);
         const std::size_t egal = ligne.find('=');
         if (egal == std::string_view::npos)
             continue;
