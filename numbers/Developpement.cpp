@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -29,12 +30,17 @@ std::optional<std::int64_t> calcule(std::int64_t a, char op, std::int64_t b)
             return std::nullopt;
         return r;
     case '/': {
-        if (b == 0)
+        // Le plus petit entier divisé par −1 déborde (et fait tomber le processeur).
+        if (b == 0 || (a == std::numeric_limits<std::int64_t>::min() && b == -1))
             return std::nullopt;
         // Arrondi au plus proche, la demie s'éloignant de zéro ; le solveur ne divise
-        // de toute façon que juste.
+        // de toute façon que juste. Le reste se compare en valeurs absolues non signées :
+        // doubler un grand reste déborderait.
         const std::int64_t q = a / b, reste = a % b;
-        if (2 * std::llabs(reste) >= std::llabs(b))
+        const auto grandeur = [](std::int64_t v) {
+            return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        };
+        if (grandeur(reste) >= grandeur(b) - grandeur(reste))
             return (a < 0) == (b < 0) ? q + 1 : q - 1;
         return q;
     }

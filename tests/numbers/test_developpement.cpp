@@ -64,6 +64,13 @@ void TestDeveloppement::unTexteDonneSesLignesDansLOrdre_data()
                                                    << "7 / 3 = 2";
     QTest::newRow("division arrondie vers le haut") << "8 / 3"
                                                     << "8 / 3 = 3";
+    // Un reste plus grand que la moitié du plus grand entier : le doubler débordait et
+    // l'arrondi tombait du mauvais côté.
+    QTest::newRow("grand reste arrondi vers le haut")
+        << "999999999999999 * 9000 / (999999999999999 * 9000 + 1)"
+        << "999999999999999 * 9000 = 8999999999999991000 ; 8999999999999991000 + 1 = "
+           "8999999999999991001 ; 999999999999999 * 9000 = 8999999999999991000 ; "
+           "8999999999999991000 / 8999999999999991001 = 1";
     QTest::newRow("un seul nombre") << "75"
                                     << "";
 }
@@ -93,6 +100,9 @@ void TestDeveloppement::unTexteMalFormeEstRefuse_data()
     QTest::newRow("quatre groupes") << "1 + (2 + (3 + (4 + (5 + 6))))";
     QTest::newRow("six lignes") << "1 + 2 + 3 + 4 + 5 + 6 + 7";
     QTest::newRow("nombre démesuré") << "99999999999999999999 + 1";
+    // Le plus petit entier de 64 bits divisé par −1 n'a pas de quotient : il ne doit pas
+    // faire tomber le programme.
+    QTest::newRow("quotient qui déborde") << "(0 - (2147483648 * 2147483648)) * 2 / (0 - 1)";
 }
 
 void TestDeveloppement::unTexteMalFormeEstRefuse()

@@ -76,6 +76,16 @@ private Q_SLOTS:
                                           << QByteArray("abcd\xff"
                                                         "efgh\n")
                                           << QStringLiteral("\\xff");
+        // Des suites qui ont la forme de l'UTF-8 sans en être : forme trop longue, moitié
+        // de paire UTF-16.
+        QTest::newRow("forme trop longue") << QStringList { QStringLiteral("lettres") }
+                                           << QByteArray("ab\xe0\x92\x9e"
+                                                         "cdefghi\n")
+                                           << QStringLiteral("\\xe0\\x92\\x9e");
+        QTest::newRow("moitié de paire") << QStringList { QStringLiteral("lettres") }
+                                         << QByteArray("ab\xed\xa0\x80"
+                                                       "cdefghi\n")
+                                         << QStringLiteral("\\xed\\xa0\\x80");
         QTest::newRow("plaque hors UTF-8")
             << QStringList { QStringLiteral("chiffres") } << QByteArray("7\xfe 1 2 3 4 5 100\n")
             << QStringLiteral("7\\xfe");

@@ -2,6 +2,7 @@
 // ou le relevé complet en JSON.
 #include "Chiffres.h"
 #include "Json.h"
+#include "LectureTirages.h"
 #include "Sortie.h"
 
 #include "Developpement.h"
@@ -20,70 +21,8 @@
 
 namespace {
 
-struct Tirage {
-    std::array<std::int32_t, 7> Plaques {};
-    std::int16_t Cible = 0;
-};
-
-std::vector<std::string_view> decoupe(std::string_view ligne)
-{
-    std::vector<std::string_view> mots;
-    std::size_t p = 0;
-    while (p < ligne.size()) {
-        while (p < ligne.size() && (ligne[p] == ' ' || ligne[p] == '\t' || ligne[p] == '\r'))
-            ++p;
-        const std::size_t debut = p;
-        while (p < ligne.size() && ligne[p] != ' ' && ligne[p] != '\t' && ligne[p] != '\r')
-            ++p;
-        if (p > debut)
-            mots.push_back(ligne.substr(debut, p - debut));
-    }
-    return mots;
-}
-
-// Lit « p1 p2 p3 p4 p5 p6 cible » ; en cas de faute, rend std::nullopt et l'explique dans
-// `erreur`.
-std::optional<Tirage> lisTirage(std::string_view ligne, std::string& erreur)
-{
-    const auto mots = decoupe(ligne);
-    if (mots.size() != 7) {
-        erreur = "il faut six plaques puis une cible, par exemple « 75 25 10 9 8 7 100 » ("
-            + std::to_string(mots.size()) + " nombre(s) lu(s))";
-        return std::nullopt;
-    }
-    std::array<int, 7> nombres {};
-    for (std::size_t k = 0; k < 7; ++k) {
-        const std::string_view mot = mots[k];
-        const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), nombres[k]);
-        if (ec == std::errc::result_out_of_range && fin == mot.data() + mot.size()) {
-            erreur = "« " + cite(mot) + " » est bien trop grand pour une plaque ou une cible";
-            return std::nullopt;
-        }
-        if (ec != std::errc() || fin != mot.data() + mot.size()) {
-            erreur = "« " + cite(mot) + " » n'est pas un nombre entier";
-            return std::nullopt;
-        }
-    }
-    const std::array<int, 6> plaques { nombres[0], nombres[1], nombres[2], nombres[3], nombres[4],
-        nombres[5] };
-    if (!tirageDeLaReserve(plaques)) {
-        erreur = "ces plaques ne sortent pas de la réserve (1 à 10, 25, 50 et 75 deux fois "
-                 "chacune, 100 une seule fois)";
-        return std::nullopt;
-    }
-    if (!cibleValide(nombres[6])) {
-        erreur = "la cible " + std::to_string(nombres[6]) + " n'est pas entre 100 et 999";
-        return std::nullopt;
-    }
-    Tirage t;
-    for (int i = 1; i <= 6; ++i)
-        t.Plaques[i] = plaques[i - 1];
-    t.Cible = static_cast<std::int16_t>(nombres[6]);
-    return t;
-}
-
 // Le relevé tel quel, solutions dans l'ordre de la recherche et doublons compris.
-std::string enJson(const Tirage& t, const ResultatSolveur& r)
+std::string enJson(const LectureTirages::TirageChiffres& t, const ResultatSolveur& r)
 {
     std::string s = "{\"plaques\":[";
     for (int i = 1; i <= 6; ++i) {
@@ -119,7 +58,7 @@ void ecrisLignes(std::string_view texte, std::ostream& sortie)
         sortie << l.gauche << ' ' << l.opérateur << ' ' << l.droite << " = " << l.résultat << '\n';
 }
 
-std::string enClair(const Tirage& t, const ResultatSolveur& r)
+std::string enClair(const LectureTirages::TirageChiffres& t, const ResultatSolveur& r)
 {
     std::ostringstream sortie;
     sortie << "Plaques :";
@@ -183,13 +122,13 @@ int lanceChiffres(int argc, char** argv)
     bool ecritureRatee = false;
     const auto traite = [&](std::string_view ligne, const std::string& origine) {
         std::string erreur;
-        const auto tirage = lisTirage(ligne, erreur);
+        const auto tirage = LectureTirages::lisTirageChiffres(ligne, erreur);
         if (!tirage) {
             std::cerr << "quarnel-solveur chiffres : " << origine << " : " << erreur << '\n';
             fautes = true;
             return;
         }
-        Tirage t = *tirage;
+        LectureTirages::TirageChiffres t = *tirage;
         relevé.remetAZero();
         solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
         // Une ligne vide sépare deux tirages en clair.
@@ -204,7 +143,7 @@ int lanceChiffres(int argc, char** argv)
     } else {
         std::string ligne;
         for (long numero = 1; !ecritureRatee && std::getline(std::cin, ligne); ++numero) {
-            if (decoupe(ligne).empty())
+            if (LectureTirages::decoupe(ligne).empty())
                 continue;
             traite(ligne, "ligne " + std::to_string(numero));
         }

@@ -2,6 +2,7 @@
 // objet JSON par tirage.
 #include "Lettres.h"
 #include "Json.h"
+#include "LectureTirages.h"
 #include "Sortie.h"
 
 #include "Dictionnaire.h"
@@ -15,36 +16,6 @@
 namespace {
 
 constexpr std::string_view Prefixe = "quarnel-solveur lettres : ";
-
-// Le tirage d'une ligne, sans blancs et en minuscules ; en cas de faute, std::nullopt et
-// l'explication dans `erreur`.
-std::optional<std::string> lisTirage(std::string_view ligne, std::string& erreur)
-{
-    std::string tirage;
-    for (std::size_t i = 0; i < ligne.size(); ++i) {
-        const char c = ligne[i];
-        if (c == ' ' || c == '\t' || c == '\r')
-            continue;
-        if (c >= 'A' && c <= 'Z') {
-            tirage += static_cast<char>(c - 'A' + 'a');
-        } else if (c >= 'a' && c <= 'z') {
-            tirage += c;
-        } else {
-            // Le caractère entier, même écrit sur plusieurs octets (lettre accentuée).
-            std::size_t fin = i + 1;
-            while (fin < ligne.size() && (static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
-                ++fin;
-            erreur = "« " + cite(ligne.substr(i, fin - i)) + " » n'est pas une lettre de a à z";
-            return std::nullopt;
-        }
-    }
-    if (tirage.size() != RechercheMots::NbLettresTirage) {
-        erreur = "il faut neuf lettres, par exemple « ABCDEFGHI » (" + std::to_string(tirage.size())
-            + " lue(s))";
-        return std::nullopt;
-    }
-    return tirage;
-}
 
 std::string enJson(const RechercheMots::ResultatRecherche& r)
 {
@@ -131,7 +102,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
     bool ecritureRatee = false;
     const auto traite = [&](std::string_view ligne, const std::string& origine) {
         std::string erreur;
-        const auto tirage = lisTirage(ligne, erreur);
+        const auto tirage = LectureTirages::lisTirageLettres(ligne, erreur);
         if (!tirage) {
             erreurs << Prefixe << origine << " : " << erreur << '\n';
             fautes = true;

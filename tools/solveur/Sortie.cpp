@@ -7,23 +7,35 @@ namespace {
 
 constexpr std::size_t CitationMax = 60;
 
-// La longueur de la suite UTF-8 valide qui commence en `i`, ou 0.
+// La longueur de la suite UTF-8 valide qui commence en `i`, ou 0. Le deuxième octet a
+// ses propres bornes : elles écartent les formes trop longues, les moitiés de paires UTF-16
+// et ce qui dépasse U+10FFFF, qu'un terminal montrerait de travers.
 std::size_t longueurUtf8(std::string_view t, std::size_t i)
 {
     const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
     const unsigned char c = octet(i);
     std::size_t n = 0;
-    if (c >= 0xC2 && c <= 0xDF)
+    unsigned char min = 0x80, max = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
         n = 2;
-    else if (c >= 0xE0 && c <= 0xEF)
+    } else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
-    else if (c >= 0xF0 && c <= 0xF4)
+        if (c == 0xE0)
+            min = 0xA0;
+        else if (c == 0xED)
+            max = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
         n = 4;
-    else
+        if (c == 0xF0)
+            min = 0x90;
+        else if (c == 0xF4)
+            max = 0x8F;
+    } else {
         return 0;
-    if (i + n > t.size())
+    }
+    if (i + n > t.size() || octet(i + 1) < min || octet(i + 1) > max)
         return 0;
-    for (std::size_t k = 1; k < n; ++k)
+    for (std::size_t k = 2; k < n; ++k)
         if ((octet(i + k) & 0xC0) != 0x80)
             return 0;
     return n;

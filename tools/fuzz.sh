@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Fuzzing des unités qui lisent ce que le jeu ne maîtrise pas : Dico.txt, le texte d'une
+# solution, les lignes de tirage du solveur. Chaque cible tourne DUREE secondes (30 par
+# défaut) avec libFuzzer, AddressSanitizer et UndefinedBehaviorSanitizer, à partir de son
+# corpus de tests/fuzz/corpus et de ses cas de régression.
+#
+#   tools/fuzz.sh [DUREE] [CIBLE...]      cibles : dico developpe tirage_chiffres tirage_lettres
+#
+# Une entrée qui plante ou qui contredit une propriété est gardée dans
+# build-fuzz/trouvailles/ ; il faut alors la copier dans tests/fuzz/regressions/CIBLE/
+# (elle rejoue dans les tests ordinaires) et corriger l'unité. Rend 1 s'il y en a une.
+set -euo pipefail
+racine="$(cd "$(dirname "$0")/.." && pwd)"
+duree="${1:-30}"
+shift || true
+cibles=("$@")
+[ ${#cibles[@]} -gt 0 ] || cibles=(dico developpe tirage_chiffres tirage_lettres)
+
+if ! command -v clang++ >/dev/null || ! dpkg -s libfuzzer-14-dev >/dev/null 2>&1; then
+    apt-get install -y --no-install-recommends clang libfuzzer-14-dev >/dev/null
+fi
+
+construction="${QUARNEL_CONSTRUCTION_FUZZ:-$racine/build-fuzz}"
+cmake -S "$racine/tests/fuzz" -B "$construction" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$construction" -j"$(nproc)" >/dev/null
+mkdir -p "$construction/trouvailles"
+
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+statut=0
+for cible in "${cibles[@]}"; do
+    corpus="$construction/corpus/$cible"
+    mkdir -p "$corpus"
+    options=(-max_total_time="$duree" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+        -artifact_prefix="$construction/trouvailles/$cible-")
+    [ -f "$racine/tests/fuzz/$cible.dict" ] && options+=(-dict="$racine/tests/fuzz/$cible.dict")
+    echo "== $cible, ${duree} s"
+    journal="$construction/$cible.log"
+    if "$construction/fuzz_$cible" "${options[@]}" "$corpus" "$racine/tests/fuzz/corpus/$cible" \
+        "$racine/tests/fuzz/regressions/$cible" >"$journal" 2>&1; then
+        grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$journal" | tr '\n' ' '
+        echo
+    else
+        statut=1
+        tail -40 "$journal"
+        echo "!! $cible : trouvaille gardée dans $construction/trouvailles/"
+    fi
+done
+exit $statut
