@@ -26,7 +26,7 @@ std::vector<Tirage> tiragesAuHasard(int nombre)
     const auto hasard = [&] { return uniforme(generateur); };
     std::vector<Tirage> tirages(nombre);
     for (Tirage& t : tirages)
-        tireChiffres(hasard, t.Plaques, t.Cible);
+        ReservePlaques::tireChiffres(hasard, t.Plaques, t.Cible);
     return tirages;
 }
 
@@ -44,8 +44,8 @@ void tiragesDeLaReserve(benchmark::State& state)
 {
     const auto tirages = tiragesAuHasard(static_cast<int>(state.range(0)));
     const auto passages = state.range(1);
-    Solveur solveur;
-    ResultatSolveur relevé;
+    RechercheChiffres::Solveur solveur;
+    RechercheChiffres::ResultatSolveur relevé;
     std::vector<double> mesures;
     mesures.reserve(tirages.size());
     std::size_t k = 0;
@@ -79,8 +79,8 @@ BENCHMARK(tiragesDeLaReserve)
 // Le tirage lourd : plus de 9 000 solutions exactes relevées.
 void tirageLourd(benchmark::State& state)
 {
-    Solveur solveur;
-    ResultatSolveur relevé;
+    RechercheChiffres::Solveur solveur;
+    RechercheChiffres::ResultatSolveur relevé;
     for (auto _ : state) {
         std::array<std::int32_t, 7> Plaques { 0, 10, 10, 5, 5, 2, 2 };
         relevé.remetAZero();
@@ -95,13 +95,13 @@ BENCHMARK(tirageLourd)->Unit(benchmark::kMillisecond);
 // plus : 50 50 10 10 5 5 pour 100.
 void listeDistincteLourde(benchmark::State& state)
 {
-    Solveur solveur;
-    ResultatSolveur relevé;
+    RechercheChiffres::Solveur solveur;
+    RechercheChiffres::ResultatSolveur relevé;
     std::array<std::int32_t, 7> Plaques { 0, 50, 50, 10, 10, 5, 5 };
     solveur.ChiffresCherche(Plaques, 100, relevé);
-    ListeSolutions liste;
+    Distinctes::ListeSolutions liste;
     for (auto _ : state) {
-        liste = construitSolutionsDistinctes(relevé);
+        liste = Distinctes::construitSolutionsDistinctes(relevé);
         benchmark::DoNotOptimize(liste.NbSolutionsDistinctes);
     }
     state.counters["relevees"] = relevé.NbSolutions;

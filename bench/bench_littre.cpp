@@ -15,7 +15,7 @@ const std::string CheminLemmes = QUARNEL_SOURCE_DIR "/data/lemmes.txt";
 void ouvertureEtPremiereDefinition(benchmark::State& etat)
 {
     for (auto _ : etat) {
-        Littre littre(PrefixeLittre, CheminLemmes);
+        StarDict::Littre littre(PrefixeLittre, CheminLemmes);
         if (!littre.present()) {
             etat.SkipWithError("stardict-xmlittre absent");
             break;
@@ -28,7 +28,7 @@ BENCHMARK(ouvertureEtPremiereDefinition)->Unit(benchmark::kMillisecond);
 // Les questions suivantes : recherche dans l'index, blocs dictzip lus et décompressés.
 void definition(benchmark::State& etat, const char* mot)
 {
-    Littre littre(PrefixeLittre, CheminLemmes);
+    StarDict::Littre littre(PrefixeLittre, CheminLemmes);
     if (!littre.ouvre()) {
         etat.SkipWithError("stardict-xmlittre absent");
         return;
@@ -48,7 +48,7 @@ BENCHMARK_CAPTURE(definition, etre, "etre")->Unit(benchmark::kMicrosecond);
 // un autre bloc, qu'il faut lire et décompresser (le cas d'une liste qu'on parcourt).
 void definitionsVariees(benchmark::State& etat)
 {
-    Littre littre(PrefixeLittre, CheminLemmes);
+    StarDict::Littre littre(PrefixeLittre, CheminLemmes);
     if (!littre.ouvre()) {
         etat.SkipWithError("stardict-xmlittre absent");
         return;
@@ -64,14 +64,14 @@ BENCHMARK(definitionsVariees)->Unit(benchmark::kMicrosecond);
 // La mise en HTML d'un article long, telle que la bulle la demande.
 void enHtml(benchmark::State& etat, const char* mot)
 {
-    Littre littre(PrefixeLittre, CheminLemmes);
+    StarDict::Littre littre(PrefixeLittre, CheminLemmes);
     const auto article = littre.cherche(mot);
     if (!article) {
         etat.SkipWithError("stardict-xmlittre absent");
         return;
     }
     for (auto _ : etat)
-        benchmark::DoNotOptimize(balisageEnHtml(article->balisage));
+        benchmark::DoNotOptimize(StarDict::balisageEnHtml(article->balisage));
     etat.SetBytesProcessed(static_cast<std::int64_t>(etat.iterations() * article->balisage.size()));
 }
 BENCHMARK_CAPTURE(enHtml, cheval, "cheval")->Unit(benchmark::kMicrosecond);

@@ -29,7 +29,7 @@ double mesureRouleaux(MotLong& f, PlateformeQt& plateforme, int cible)
     TourChiffres& c = f.chiffres;
     c = {};
     c.Cible = static_cast<std::int16_t>(cible);
-    prepareRouleaux(c.rouleaux, cible);
+    RouleauxCible::prepareRouleaux(c.rouleaux, cible);
     // Le mur de la cible, levé à la fin de la mesure précédente, est baissé comme au tirage.
     f.ChiffresMur3Pic->setTop(Constantes::MurBaisse);
 
@@ -50,7 +50,7 @@ double mesureRouleaux(MotLong& f, PlateformeQt& plateforme, int cible)
         }
     });
 
-    lanceRouleaux(c.rouleaux);
+    RouleauxCible::lanceRouleaux(c.rouleaux);
     c.departRouleaux = plateforme.maintenantMs();
     chrono.start();
     HiResTimer* minuteries[]
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
         std::vector<double> mesures;
         for (int i = 0; i < Repetitions; ++i)
             mesures.push_back(mesureRouleaux(f, plateforme, cible));
-        const double nominal = dureeNominaleRouleaux(cible);
+        const double nominal = RouleauxCible::dureeNominaleRouleaux(cible);
         const double mesure = mediane(mesures);
         const double rapport = mesure / nominal;
         std::printf("cible %d : nominal %s ms, mesuré %s ms (médiane de %d), rapport %s\n", cible,

@@ -1,6 +1,8 @@
 // Les règles du changement de mode d'écran.
 #include "ModeEcran.h"
 
+namespace ReglesEcran {
+
 std::string_view nomRegle(RegleMode regle)
 {
     switch (regle) {
@@ -65,3 +67,5 @@ void ModChangeRes::MémoriseMode(std::int16_t largeur, std::int16_t hauteur, std
         break;
     }
 }
+
+} // namespace ReglesEcran

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace ReglesEcran {
+
 // Un mode d'affichage tel que le système le décrit.
 struct ModeAffichage {
     std::int16_t largeur = 0;
@@ -51,3 +53,5 @@ struct ModChangeRes {
     void MémoriseMode(std::int16_t largeur, std::int16_t hauteur, std::int16_t profondeur,
         std::int16_t frequence, RegleMode regle);
 };
+
+} // namespace ReglesEcran

@@ -64,7 +64,7 @@ struct Connexion {
 
 } // namespace
 
-bool appliqueModeX11(const ModeAffichage& voulu)
+bool appliqueModeX11(const ReglesEcran::ModeAffichage& voulu)
 {
     Connexion connexion;
     Display* affichage = connexion.affichage;
@@ -149,7 +149,7 @@ bool appliqueModeX11(const ModeAffichage& voulu)
 
 #else
 
-bool appliqueModeX11(const ModeAffichage&)
+bool appliqueModeX11(const ReglesEcran::ModeAffichage&)
 {
     return false;
 }

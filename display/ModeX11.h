@@ -6,4 +6,4 @@
 // Donne à la sortie principale de l'écran X le mode de cette taille dont la fréquence est
 // la plus proche de celle demandée. Faux, sans rien changer, quand X ou son extension
 // XRandR manquent, que la sortie n'a pas ce mode ou que le serveur le refuse.
-bool appliqueModeX11(const ModeAffichage& mode);
+bool appliqueModeX11(const ReglesEcran::ModeAffichage& mode);

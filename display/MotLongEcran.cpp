@@ -15,10 +15,10 @@ constexpr int PasAttenteDialogueMs = 10;
 
 void MotLong::PrépareEcran()
 {
-    const ModeAffichage lu = plateforme_.modeAffichage();
+    const ReglesEcran::ModeAffichage lu = plateforme_.modeAffichage();
     modChangeRes.ModeEcran = lu;
     modChangeRes.ModeInitial = lu;
-    if (!changementNecessaire(lu))
+    if (!ReglesEcran::changementNecessaire(lu))
         return;
 
     AfficheForm AfficheForm(plateforme_.dossierApplication());
@@ -42,9 +42,10 @@ void MotLong::PrépareEcran()
     if (refus || enSortie_)
         return;
 
-    const std::optional<ModeAffichage> mode = modChangeRes.ChangeRes(ColonnesFenetre, LignesFenetre,
-        modChangeRes.ModeInitial.profondeur, modChangeRes.ModeInitial.frequence);
-    if (mode && mode->hauteur >= LignesFenetre && plateforme_.appliqueMode(*mode)) {
+    const std::optional<ReglesEcran::ModeAffichage> mode
+        = modChangeRes.ChangeRes(ReglesEcran::ColonnesFenetre, ReglesEcran::LignesFenetre,
+            modChangeRes.ModeInitial.profondeur, modChangeRes.ModeInitial.frequence);
+    if (mode && mode->hauteur >= ReglesEcran::LignesFenetre && plateforme_.appliqueMode(*mode)) {
         modeChangé_ = true;
         attends(PauseApresChangementMs);
         // La fenêtre se place d'après l'écran que Qt connaît : qu'il apprenne sa taille.
@@ -53,7 +54,7 @@ void MotLong::PrépareEcran()
     }
     // L'écran ne change pas de mode (Wayland, pas de XRandR, mode absent ou refusé) :
     // tout le plateau se met à l'échelle de l'écran, avant que la fenêtre paraisse.
-    vueReduite_ = std::make_unique<VueReduite>(this, echellePourLignes(lu.hauteur));
+    vueReduite_ = std::make_unique<VueReduite>(this, ReglesEcran::echellePourLignes(lu.hauteur));
     vueReduite_->Fermeture = [this] {
         if (!enSortie_)
             FinCmd_Click();
@@ -77,7 +78,7 @@ void MotLong::RestaureEcran()
     if (!modeChangé_)
         return;
     modeChangé_ = false;
-    const ModeAffichage& initial = modChangeRes.ModeInitial;
+    const ReglesEcran::ModeAffichage& initial = modChangeRes.ModeInitial;
     if (const auto mode = modChangeRes.ChangeRes(
             initial.largeur, initial.hauteur, initial.profondeur, initial.frequence))
         plateforme_.appliqueMode(*mode);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 
+namespace Lemmes {
+
 namespace {
 
 bool motMinuscule(std::string_view mot)
@@ -41,7 +43,7 @@ void TableLemmes::charge()
     // ne doit coûter que ses lignes fautives.
     std::string_view reste = texte_;
     while (!reste.empty()) {
-        const std::string_view ligne = prochaineLigne(reste);
+        const std::string_view ligne = Lignes::prochaineLigne(reste);
         const std::size_t espace = ligne.find(' ');
         if (espace == std::string_view::npos)
             continue;
@@ -89,3 +91,5 @@ std::vector<std::string> TableLemmes::lemmes(std::string_view forme)
     }
     return resultat;
 }
+
+} // namespace Lemmes

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Lemmes {
+
 class TableLemmes {
 public:
     // Une ligne par forme, dans l'ordre des octets : « forme lemme [lemme…] », tout en
@@ -35,3 +37,5 @@ private:
     std::vector<Ligne> lignes_;
     bool essayee_ = false;
 };
+
+} // namespace Lemmes

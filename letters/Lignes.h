@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace Lignes {
+
 // Retire de `reste` sa première ligne et la rend, sans sa fin de ligne (« \n » ou « \r\n »).
 inline std::string_view prochaineLigne(std::string_view& reste)
 {
@@ -14,3 +16,5 @@ inline std::string_view prochaineLigne(std::string_view& reste)
         ligne.remove_suffix(1);
     return ligne;
 }
+
+} // namespace Lignes

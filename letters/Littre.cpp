@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace StarDict {
+
 namespace {
 
 // --- Lecture de fichiers -------------------------------------------------------------
@@ -410,7 +412,7 @@ bool Littre::ouvre()
     int bitsPosition = 32;
     std::string_view reste = *ifo;
     while (!reste.empty()) {
-        const std::string_view ligne = prochaineLigne(reste);
+        const std::string_view ligne = Lignes::prochaineLigne(reste);
         const std::size_t egal = ligne.find('=');
         if (egal == std::string_view::npos)
             continue;
@@ -989,3 +991,5 @@ std::string balisageEnHtml(std::string_view balisage, std::size_t limite)
         sortie += "<p class=\"suite\">…</p>\n";
     return sortie;
 }
+
+} // namespace StarDict

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+namespace StarDict {
+
 struct ArticleLittre {
     std::string vedette; // telle que le dictionnaire l'écrit, sans numéro : « DÉBINER »
     std::string balisage; // le texte de l'article, balisage de type Pango compris
@@ -66,7 +68,7 @@ public:
 private:
     struct Index;
     std::string prefixe_;
-    TableLemmes lemmes_;
+    Lemmes::TableLemmes lemmes_;
     std::unique_ptr<Index> index_;
     bool essaye_ = false;
 };
@@ -81,3 +83,5 @@ std::string balisageEnTexte(std::string_view balisage);
 // c (citation), a (auteur), r (référence). Au-delà de `limite` octets de balisage, l'article
 // s'arrête à la fin d'une ligne et un dernier paragraphe (classe suite) le dit.
 std::string balisageEnHtml(std::string_view balisage, std::size_t limite = std::string::npos);
+
+} // namespace StarDict

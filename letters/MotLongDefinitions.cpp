@@ -46,7 +46,7 @@ protected:
 } // namespace
 
 struct EtatDefinitions {
-    std::unique_ptr<Littre> littre;
+    std::unique_ptr<StarDict::Littre> littre;
     // L'index lu sur un autre fil dès que la souris approche de la liste ; déclaré après
     // `littre`, il l'attend avant que celui-ci ne soit détruit.
     std::future<void> ouverture;
@@ -54,10 +54,10 @@ struct EtatDefinitions {
     QString attendu; // le mot à montrer quand la minuterie sonne ; vide : fermer la bulle
     QRect ancre;
     QString montre; // le mot dont la bulle montre l'article
-    std::map<QString, std::optional<ArticleLittre>> deja; // les articles déjà lus du tour
+    std::map<QString, std::optional<StarDict::ArticleLittre>> deja; // les articles déjà lus du tour
 
     // Le lecteur, une fois l'ouverture finie.
-    Littre& pret()
+    StarDict::Littre& pret()
     {
         // Une faute sur l'autre fil (la mémoire, au pire) laisse le Littré fermé : la bulle
         // dira qu'elle n'a pas d'article, le jeu continue.
@@ -69,7 +69,7 @@ struct EtatDefinitions {
         }
         return *littre;
     }
-    std::optional<ArticleLittre> cherche(const QString& mot)
+    std::optional<StarDict::ArticleLittre> cherche(const QString& mot)
     {
         try {
             return pret().cherche(mot.toStdString());
@@ -82,7 +82,7 @@ struct EtatDefinitions {
 void MotLong::relieDefinitions()
 {
     auto etat = std::make_shared<EtatDefinitions>();
-    etat->littre = std::make_unique<Littre>(Littre::prefixeParDefaut(),
+    etat->littre = std::make_unique<StarDict::Littre>(StarDict::Littre::prefixeParDefaut(),
         QFile::encodeName(plateforme_.dossierApplication() + QStringLiteral("/lemmes.txt"))
             .toStdString());
     if (!etat->littre->present())
@@ -246,12 +246,13 @@ void MotLong::montreDefinition(const QString& mot, const QRect& ancre)
     auto trouve = e.deja.find(mot);
     if (trouve == e.deja.end())
         trouve = e.deja.emplace(mot, e.cherche(mot)).first;
-    const std::optional<ArticleLittre>& article = trouve->second;
+    const std::optional<StarDict::ArticleLittre>& article = trouve->second;
     if (e.montre != mot || BulleDef->isHidden()) {
         if (article)
             BulleDef->montreArticle(QString::fromStdString(article->vedette),
                 article->lemme.empty() ? QString() : mot,
-                QString::fromStdString(balisageEnHtml(article->balisage, ArticleMontreMax)));
+                QString::fromStdString(
+                    StarDict::balisageEnHtml(article->balisage, ArticleMontreMax)));
         else
             BulleDef->montreAbsence(mot);
     }

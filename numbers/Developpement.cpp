@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace Developpement {
+
 namespace {
 
 // Le tableau des solutions a cinq lignes et le texte d'une solution au plus trois groupes.
@@ -184,3 +186,5 @@ std::optional<std::vector<LigneSolution>> developpe(std::string_view texte)
 {
     return Lecture(texte).lis();
 }
+
+} // namespace Developpement

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace Developpement {
+
 // Une ligne du tableau des solutions : opérande gauche, opérateur, opérande droite, résultat.
 struct LigneSolution {
     std::int64_t gauche = 0;
@@ -23,3 +25,5 @@ struct LigneSolution {
 // texte mal formé (caractère inconnu, parenthèses boiteuses, plus de trois groupes, division
 // par zéro, opérande manquant).
 std::optional<std::vector<LigneSolution>> developpe(std::string_view texte);
+
+} // namespace Developpement

@@ -30,18 +30,19 @@ QString MotLong::texteNombre(double x) const
     const QString virgule = QLocale().decimalPoint();
     const char separateur
         = virgule.size() == 1 && virgule[0].unicode() < 128 ? char(virgule[0].unicode()) : '.';
-    return QString::fromStdString(::ecritNombre(x, separateur));
+    return QString::fromStdString(Nombres::ecritNombre(x, separateur));
 }
 
 double MotLong::valeurDe(const Etiquette* nombre)
 {
-    return litNombre(nombre->Caption().toStdString()).value_or(0);
+    return Nombres::litNombre(nombre->Caption().toStdString()).value_or(0);
 }
 
 void MotLong::poseNombre(Etiquette* nombre, const QString& legende)
 {
     nombre->setCaption(legende);
-    const StyleNombre style = styleNombre(static_cast<std::size_t>(legende.size()));
+    const Nombres::StyleNombre style
+        = Nombres::styleNombre(static_cast<std::size_t>(legende.size()));
     QFont police(QString::fromLatin1(style.police));
     police.setPixelSize(qRound(style.taille * EchellePoliceNombres));
     police.setBold(style.gras);
@@ -112,7 +113,7 @@ void MotLong::Chlbl_Click(int Index)
     Etiquette* resultat = Chlbl[c.LigneCalcul + 6];
     poseNombre(resultat, texteNombre(x));
     CerclePic[c.LigneCalcul + 6]->show();
-    c.RésultatValide = resultatAccepte(valeurDe(resultat)) ? Vrai : Faux;
+    c.RésultatValide = Nombres::resultatAccepte(valeurDe(resultat)) ? Vrai : Faux;
 
     if (c.RésultatValide == Vrai) {
         if (c.LigneCalcul < 5)
@@ -136,7 +137,7 @@ void MotLong::Chlbl_Click(int Index)
                                      : CerclePic[c.LigneCalcul + 7]->Top() - MarqueurAuDessus);
     repere->show();
     c.CompteClignote = 0;
-    poseNombre(resultat, texteNombre(coupeAuxCentiemes(x)));
+    poseNombre(resultat, texteNombre(Nombres::coupeAuxCentiemes(x)));
     // Tout effacer ou proposer avant la première impulsion laisserait le clignotement
     // effacer plus tard une ligne qui n'est plus là : les deux boutons se figent dès le
     // refus, pas seulement au premier clignotement.
@@ -323,7 +324,8 @@ void MotLong::ChiffresJouerCmd_Click()
 void MotLong::ChiffresPoints()
 {
     const double valeurJoueur = valeurDe(Chlbl[chiffres.LigneCalcul + 5]);
-    const PointsTour points = pointsChiffres(valeurJoueur, chiffres.Cible, chiffres.relevé);
+    const PointsChiffres::PointsTour points
+        = PointsChiffres::pointsChiffres(valeurJoueur, chiffres.Cible, chiffres.relevé);
     PointsJoueur = points.joueur;
     PointsOrdinateur = points.ordinateur;
 }

@@ -30,11 +30,11 @@ constexpr int SolutionsParPassage = 64;
 
 void MotLong::ChiffresDéveloppe()
 {
-    const ResultatSolveur& r = chiffres.relevé;
+    const RechercheChiffres::ResultatSolveur& r = chiffres.relevé;
     const std::string& texte
         = r.NbSolutions != 0 ? r.SolutionTexte[r.SolutionChoisie] : r.SolutionTexte[0];
-    const std::vector<LigneSolution> lignes
-        = developpe(texte).value_or(std::vector<LigneSolution> {});
+    const std::vector<Developpement::LigneSolution> lignes
+        = Developpement::developpe(texte).value_or(std::vector<Developpement::LigneSolution> {});
     const int nbLignes = std::min(static_cast<int>(lignes.size()), 5);
 
     // Ce qu'un dessin plus long a laissé disparaît.
@@ -47,7 +47,7 @@ void MotLong::ChiffresDéveloppe()
     }
 
     for (int k = 1; k <= nbLignes; ++k) {
-        const LigneSolution& ligne = lignes[k - 1];
+        const Developpement::LigneSolution& ligne = lignes[k - 1];
         const std::int64_t operandes[] = { ligne.gauche, ligne.droite };
         for (int cote = 0; cote < 2; ++cote) {
             const int j = 2 * k - 1 + cote;
@@ -65,12 +65,12 @@ void MotLong::listeDesSolutions()
 {
     TourChiffres& c = chiffres;
     int compte = 0;
-    c.solutions = construitSolutionsDistinctes(c.relevé, [this, &compte] {
+    c.solutions = Distinctes::construitSolutionsDistinctes(c.relevé, [this, &compte] {
         if (++compte % SolutionsParPassage == 0)
             laissePasser();
     });
     if (c.relevé.NbSolutions >= 1) {
-        recopieSolutionsDistinctes(c.solutions, c.relevé);
+        Distinctes::recopieSolutionsDistinctes(c.solutions, c.relevé);
         SolutionsLbl->setCaption(QStringLiteral("1 / %1").arg(c.solutions.NbSolutionsDistinctes));
     } else {
         SolutionsLbl->setCaption(QStringLiteral("AUCUNE SOLUTION !"));

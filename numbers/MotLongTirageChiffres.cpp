@@ -9,7 +9,7 @@ using namespace Constantes;
 namespace {
 
 // Ce que la recherche demande à la fenêtre, relayé vers ses méthodes.
-class SuiviFenetre final : public SuiviRecherche {
+class SuiviFenetre final : public RechercheChiffres::SuiviRecherche {
 public:
     SuiviFenetre(std::function<void(int)> plaque, std::function<void()> main)
         : plaque_(std::move(plaque))
@@ -72,15 +72,16 @@ void MotLong::TirageChiffresCmd_Click()
 void MotLong::TirageChiffresProc()
 {
     plateforme_.semeHasard();
-    tireChiffres([this] { return plateforme_.hasard(); }, chiffres.Plaques, chiffres.Cible);
+    ReservePlaques::tireChiffres(
+        [this] { return plateforme_.hasard(); }, chiffres.Plaques, chiffres.Cible);
 
-    prepareRouleaux(chiffres.rouleaux, chiffres.Cible);
+    RouleauxCible::prepareRouleaux(chiffres.rouleaux, chiffres.Cible);
     for (int k = 1; k <= 3; ++k)
         dessineRouleau(k);
 
     ChiffresCherche();
 
-    lanceRouleaux(chiffres.rouleaux);
+    RouleauxCible::lanceRouleaux(chiffres.rouleaux);
     chiffres.departRouleaux = plateforme_.maintenantMs();
     // Les rouleaux rejouent le bruitage en attente à chaque chiffre.
     FichierBruit = cheminBruitage("Clic");
@@ -121,7 +122,7 @@ void MotLong::CompteTimer3_Timer()
 
 void MotLong::tickRouleau(int k)
 {
-    Rouleaux& r = chiffres.rouleaux;
+    RouleauxCible::Rouleaux& r = chiffres.rouleaux;
     if (!r.actif[k])
         return;
     // Une impulsion fait au moins un pas ; si les impulsions ont pris du retard sur les
@@ -130,7 +131,7 @@ void MotLong::tickRouleau(int k)
     const double maintenant = plateforme_.maintenantMs() - chiffres.departRouleaux;
     bool arret = false;
     do {
-        const PasRouleau pas = avanceRouleau(r, k);
+        const RouleauxCible::PasRouleau pas = RouleauxCible::avanceRouleau(r, k);
         if (pas.clic)
             JoueBruit();
         arret = pas.arret;
@@ -145,11 +146,11 @@ void MotLong::dessineRouleau(int k)
 {
     // Le rouleau montre la bande de 40 à 80 pixels : le chiffre courant y descend et le
     // suivant entre par le haut.
-    const Rouleaux& r = chiffres.rouleaux;
+    const RouleauxCible::Rouleaux& r = chiffres.rouleaux;
     const int chiffre = r.CompteChiffre[k];
     const int decalage = r.CompteDécalage[k];
-    const int h = HauteurChiffreRouleau;
-    const int l = LargeurChiffreRouleau;
+    const int h = RouleauxCible::HauteurChiffreRouleau;
+    const int l = RouleauxCible::LargeurChiffreRouleau;
     QImage& surface = Compte[k - 1]->surface();
     BitBlt(surface, 0, 0, l, h, CompteChiffres[chiffre], 0, 0, Rop::SrcCopy);
     BitBlt(surface, 0, decalage + h, l, h, CompteChiffres[chiffre], 0, 0, Rop::SrcCopy);
@@ -159,7 +160,7 @@ void MotLong::dessineRouleau(int k)
 
 void MotLong::regleMinuteriesRouleaux()
 {
-    const Rouleaux& r = chiffres.rouleaux;
+    const RouleauxCible::Rouleaux& r = chiffres.rouleaux;
     HiResTimer* minuteries[]
         = { nullptr, CompteTimer1.get(), CompteTimer2.get(), CompteTimer3.get() };
     for (int k = 1; k <= 3; ++k) {

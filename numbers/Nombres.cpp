@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace Nombres {
+
 std::string ecritNombre(double x, char separateur)
 {
     // Le format fixe sans précision donne le plus court qui se relit exactement,
@@ -66,3 +68,5 @@ StyleNombre styleNombre(std::size_t longueur)
         return { "arial", 8, true, 75 };
     return { "arial narrow", 8, false, 60 };
 }
+
+} // namespace Nombres

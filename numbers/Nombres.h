@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace Nombres {
+
 // Écrit x sous sa forme décimale la plus courte qui se relit exactement, sans
 // exposant (100 × 75 × 75 × 50 × 50 × 25 s'écrit 35156250000), avec `separateur`
 // comme virgule décimale.
@@ -32,3 +34,5 @@ struct StyleNombre {
     bool operator==(const StyleNombre&) const = default;
 };
 StyleNombre styleNombre(std::size_t longueur);
+
+} // namespace Nombres

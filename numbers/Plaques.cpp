@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace ReservePlaques {
+
 bool tirageDeLaReserve(std::span<const int> plaques)
 {
     for (const int valeur : plaques) {
@@ -48,3 +50,5 @@ std::vector<double> hasardPourTirage(std::span<const int> plaques, int cible)
     valeurs.push_back((cible - 100 + 0.5) / 900.0);
     return valeurs;
 }
+
+} // namespace ReservePlaques

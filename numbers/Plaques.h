@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace ReservePlaques {
+
 // Les 27 plaques de la réserve, numérotées de 1 à 27 (l'entrée 0 reste vide) :
 // chaque valeur de 1 à 10 deux fois, 25, 50 et 75 deux fois, 100 une seule fois.
 inline constexpr std::array<std::uint8_t, 28> Réserve {
@@ -59,3 +61,5 @@ void tireChiffres(const std::function<double()>& hasard, std::array<std::int32_t
 // Les valeurs du hasard qui font sortir ces plaques, dans cet ordre, puis cette cible :
 // de quoi rejouer un tirage choisi. Vide si les plaques ne peuvent pas sortir ensemble.
 std::vector<double> hasardPourTirage(std::span<const int> plaques, int cible);
+
+} // namespace ReservePlaques

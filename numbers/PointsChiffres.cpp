@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-PointsTour pointsChiffres(double valeurJoueur, int Cible, const ResultatSolveur& relevé)
+namespace PointsChiffres {
+
+PointsTour pointsChiffres(
+    double valeurJoueur, int Cible, const RechercheChiffres::ResultatSolveur& relevé)
 {
     if (valeurJoueur == Cible)
         return { 8, 8 };
@@ -16,3 +19,5 @@ PointsTour pointsChiffres(double valeurJoueur, int Cible, const ResultatSolveur&
     // pas autrement.
     return { 4, static_cast<std::uint8_t>(relevé.NbSolutions >= 1 ? 8 : 6) };
 }
+
+} // namespace PointsChiffres

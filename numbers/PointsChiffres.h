@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace PointsChiffres {
+
 struct PointsTour {
     std::uint8_t joueur = 0;
     std::uint8_t ordinateur = 0;
@@ -14,4 +16,7 @@ struct PointsTour {
 // 8 et 8 si le joueur atteint la cible ; 6 et 6 s'il est aussi près que le meilleur
 // résultat de l'ordinateur ; sinon 4 pour le joueur, et 8 ou 6 pour l'ordinateur selon
 // qu'il a trouvé une solution exacte ou non.
-PointsTour pointsChiffres(double valeurJoueur, int Cible, const ResultatSolveur& relevé);
+PointsTour pointsChiffres(
+    double valeurJoueur, int Cible, const RechercheChiffres::ResultatSolveur& relevé);
+
+} // namespace PointsChiffres

@@ -1,6 +1,8 @@
 // Les rouleaux de la cible : arrêts, pas, ralentissement et durée nominale.
 #include "Rouleaux.h"
 
+namespace RouleauxCible {
+
 namespace {
 
 constexpr int PasParTour = 10 * HauteurChiffreRouleau;
@@ -136,3 +138,5 @@ double dureeNominaleRouleaux(int Cible)
         avanceRouleau(r, suivant);
     }
 }
+
+} // namespace RouleauxCible

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+namespace RouleauxCible {
+
 inline constexpr int HauteurChiffreRouleau = 40; // pixels
 inline constexpr int LargeurChiffreRouleau = 33;
 
@@ -47,3 +49,5 @@ PasRouleau avanceRouleau(Rouleaux& r, int k);
 // Durée, en millisecondes, du départ à l'arrêt du dernier rouleau quand chaque pas
 // tombe exactement à son échéance.
 double dureeNominaleRouleaux(int Cible);
+
+} // namespace RouleauxCible

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <unordered_set>
 
+namespace Distinctes {
+
 ListeSolutions construitSolutionsDistinctes(
-    const ResultatSolveur& relevé, const std::function<void()>& rendLaMain)
+    const RechercheChiffres::ResultatSolveur& relevé, const std::function<void()>& rendLaMain)
 {
     ListeSolutions liste;
     liste.SolutionsDistinctes.emplace_back();
@@ -31,8 +33,11 @@ ListeSolutions construitSolutionsDistinctes(
     return liste;
 }
 
-void recopieSolutionsDistinctes(const ListeSolutions& liste, ResultatSolveur& relevé)
+void recopieSolutionsDistinctes(
+    const ListeSolutions& liste, RechercheChiffres::ResultatSolveur& relevé)
 {
     for (std::int32_t k = 1; k <= liste.NbSolutionsDistinctes; ++k)
         relevé.SolutionTexte[k] = liste.SolutionsDistinctes[k];
 }
+
+} // namespace Distinctes

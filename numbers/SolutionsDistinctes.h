@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace Distinctes {
+
 struct ListeSolutions {
     // Cases 1 à NbSolutionsDistinctes ; la case 0 reste vide. Sans solution exacte, la case 1
     // garde le résultat le plus proche et NbSolutionsDistinctes vaut 0.
@@ -19,8 +21,11 @@ struct ListeSolutions {
 // chaque autre texte à sa première apparition. `rendLaMain`, s'il est donné, est appelé une
 // fois par solution relevée pour que la fenêtre reste vivante.
 ListeSolutions construitSolutionsDistinctes(
-    const ResultatSolveur& relevé, const std::function<void()>& rendLaMain = {});
+    const RechercheChiffres::ResultatSolveur& relevé, const std::function<void()>& rendLaMain = {});
 
 // Recopie la liste distincte sur les cases 1 à NbSolutionsDistinctes des textes du relevé, qui
 // servent ensuite au parcours des solutions.
-void recopieSolutionsDistinctes(const ListeSolutions& liste, ResultatSolveur& relevé);
+void recopieSolutionsDistinctes(
+    const ListeSolutions& liste, RechercheChiffres::ResultatSolveur& relevé);
+
+} // namespace Distinctes

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+namespace RechercheChiffres {
+
 namespace {
 
 // Capacités de départ des tables ; aucun tirage connu ne les dépasse, mais une table pleine
@@ -1007,3 +1009,5 @@ std::array<int, 4> Solveur::Indice22(int k) const
     const auto [b1, b2] = Indice1(t22_[k].b);
     return { a1, a2, b1, b2 };
 }
+
+} // namespace RechercheChiffres

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace RechercheChiffres {
+
 // Relevé du solveur : ce que l'affichage des solutions, la saisie du joueur et les points
 // lisent après la recherche. La case 0 garde le résultat le plus proche tant qu'aucune
 // solution exacte n'existe ; les cases 1 à NbSolutions gardent les solutions exactes dans
@@ -248,3 +250,5 @@ private:
     Recette recette4_, recette221_, recette23_;
     Rangement rang2_, rang3_, rang22_;
 };
+
+} // namespace RechercheChiffres

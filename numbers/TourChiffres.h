@@ -18,13 +18,13 @@ struct TourChiffres {
     std::int16_t Cible = 0;
 
     // Les rouleaux de la cible : arrêts, pas, chiffres, décalages, minuteries.
-    Rouleaux rouleaux;
+    RouleauxCible::Rouleaux rouleaux;
     // L'instant du départ des rouleaux, en millisecondes de l'horloge du système.
     double departRouleaux = 0;
 
     // Relevé du solveur, puis liste des solutions distinctes que le joueur parcourt.
-    ResultatSolveur relevé;
-    ListeSolutions solutions; // SolutionsDistinctes, NbSolutionsDistinctes
+    RechercheChiffres::ResultatSolveur relevé;
+    Distinctes::ListeSolutions solutions; // SolutionsDistinctes, NbSolutionsDistinctes
     std::int32_t SolutionAffichée = 0; // au-delà de 32767 : un tirage en relève plus de 16 000
 
     // Calcul du joueur : la case et la ligne qui attendent, ce que le clic suivant

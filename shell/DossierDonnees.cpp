@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+namespace DossierDonnees {
+
 std::filesystem::path dossierDonnees(const std::filesystem::path& dossierProgramme)
 {
     // La construction copie les données à côté des programmes : l'arbre se lance tel quel.
@@ -21,3 +23,5 @@ std::filesystem::path dossierDonneesDuProgramme()
     const std::filesystem::path programme = std::filesystem::read_symlink("/proc/self/exe", ec);
     return dossierDonnees(ec ? std::filesystem::path(".") : programme.parent_path());
 }
+
+} // namespace DossierDonnees

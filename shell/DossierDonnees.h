@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+namespace DossierDonnees {
+
 // Le dossier des données d'un programme posé dans « dossierProgramme » : ce dossier même
 // s'il contient Dico.txt (arbre de construction), sinon le dossier partagé de
 // l'installation (share/quarnel/), pris relativement au programme. Sans données ni ici ni
@@ -11,3 +13,5 @@ std::filesystem::path dossierDonnees(const std::filesystem::path& dossierProgram
 
 // Le même, pour le programme en cours d'exécution.
 std::filesystem::path dossierDonneesDuProgramme();
+
+} // namespace DossierDonnees

@@ -73,7 +73,7 @@ void MotLong::Form_Load()
         paveBoite(mur, TextureMur);
     paveBoite(ChiffresFondPic, TextureAccueil);
 
-    Réserve = ::Réserve;
+    Réserve = ReservePlaques::Réserve;
     Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
 
     LettresFondPic->Move((ZoneTitreLargeur - LettresFondPic->Width()) / 2,

@@ -189,7 +189,7 @@ public:
 
     // Mode d'écran : l'enregistrement passé au système, le mode trouvé au démarrage, le
     // dernier mode appliqué.
-    ModChangeRes modChangeRes;
+    ReglesEcran::ModChangeRes modChangeRes;
 
     // --- Éléments du plateau ---------------------------------------------------
     // Textures et images du décor (magasins cachés).
@@ -337,7 +337,7 @@ private:
     QString cheminBruitage(const char* bruitage) const;
 
     Plateforme& plateforme_;
-    Solveur solveur_; // ses tables de travail servent d'un tirage à l'autre
+    RechercheChiffres::Solveur solveur_; // ses tables de travail servent d'un tirage à l'autre
     QImage fond_;
     bool enSortie_ = false;
     int statutSortie_ = 0; // 1 quand le jeu n'a pas pu démarrer

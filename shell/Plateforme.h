@@ -60,8 +60,8 @@ public:
     virtual void fixeDelaiDoubleClic(int ms) = 0;
     // Le mode de l'écran qui montre le jeu, et son changement : vrai si le nouveau
     // mode a pris.
-    virtual ModeAffichage modeAffichage() const = 0;
-    virtual bool appliqueMode(const ModeAffichage& mode) = 0;
+    virtual ReglesEcran::ModeAffichage modeAffichage() const = 0;
+    virtual bool appliqueMode(const ReglesEcran::ModeAffichage& mode) = 0;
 
     // Réseau : vrai quand une interface est en service vers l'extérieur.
     virtual bool connecte() const = 0;

@@ -70,9 +70,10 @@ QString PlateformeQt::dossierApplication() const
 {
     // À côté du programme dans l'arbre de construction, dans share/quarnel/ une fois
     // installé. Le programme ne change pas de place : un seul examen suffit.
-    static const QString dossier = QFile::decodeName(QByteArray::fromStdString(
-        dossierDonnees(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
-            .native()));
+    static const QString dossier
+        = QFile::decodeName(QByteArray::fromStdString(DossierDonnees::dossierDonnees(
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
+                                                          .native()));
     return dossier;
 }
 
@@ -162,9 +163,9 @@ void PlateformeQt::fixeDelaiDoubleClic(int ms)
     QApplication::setDoubleClickInterval(ms);
 }
 
-ModeAffichage PlateformeQt::modeAffichage() const
+ReglesEcran::ModeAffichage PlateformeQt::modeAffichage() const
 {
-    ModeAffichage mode;
+    ReglesEcran::ModeAffichage mode;
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
         const QSize taille = ecran->size() * ecran->devicePixelRatio();
         mode.largeur = static_cast<std::int16_t>(taille.width());
@@ -175,7 +176,7 @@ ModeAffichage PlateformeQt::modeAffichage() const
     return mode;
 }
 
-bool PlateformeQt::appliqueMode(const ModeAffichage& mode)
+bool PlateformeQt::appliqueMode(const ReglesEcran::ModeAffichage& mode)
 {
     // Seul X11 laisse une application changer le mode de l'écran.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

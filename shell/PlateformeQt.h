@@ -24,8 +24,8 @@ public:
     void fixeCouleurTexteGris(QColor couleur) override;
     int delaiDoubleClic() const override;
     void fixeDelaiDoubleClic(int ms) override;
-    ModeAffichage modeAffichage() const override;
-    bool appliqueMode(const ModeAffichage& mode) override;
+    ReglesEcran::ModeAffichage modeAffichage() const override;
+    bool appliqueMode(const ReglesEcran::ModeAffichage& mode) override;
     bool connecte() const override;
     QString siteEnLigne() const override;
     void semeHasard() override;

@@ -58,8 +58,8 @@ public:
         doubleClic = ms;
         doubleClicsPoses.push_back(ms);
     }
-    ModeAffichage modeAffichage() const override { return mode; }
-    bool appliqueMode(const ModeAffichage& nouveau) override
+    ReglesEcran::ModeAffichage modeAffichage() const override { return mode; }
+    bool appliqueMode(const ReglesEcran::ModeAffichage& nouveau) override
     {
         modesAppliques.push_back(nouveau);
         if (!modeAccepte)
@@ -99,8 +99,8 @@ public:
     std::vector<QColor> grisPoses;
     int doubleClic = 400;
     std::vector<int> doubleClicsPoses;
-    ModeAffichage mode { 1280, 1024, 24, 60 };
-    std::vector<ModeAffichage> modesAppliques;
+    ReglesEcran::ModeAffichage mode { 1280, 1024, 24, 60 };
+    std::vector<ReglesEcran::ModeAffichage> modesAppliques;
     bool modeAccepte = true;
     bool enLigne = true;
     QString site;

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-inline char* toString(const ModeAffichage& m)
+inline char* toString(const ReglesEcran::ModeAffichage& m)
 {
     return QTest::toString(QStringLiteral("%1x%2, %3 bits, %4 Hz")
                                .arg(m.largeur)

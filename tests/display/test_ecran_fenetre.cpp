@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-Q_DECLARE_METATYPE(ModeAffichage)
+Q_DECLARE_METATYPE(ReglesEcran::ModeAffichage)
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Ecran {
     PlateformeFactice plateforme { dossier.path() };
     std::unique_ptr<MotLong> fenetre;
 
-    explicit Ecran(ModeAffichage mode)
+    explicit Ecran(ReglesEcran::ModeAffichage mode)
     {
         QFile::copy(QStringLiteral(QUARNEL_SOURCE_DIR "/data/Dico.txt"),
             dossier.filePath(QStringLiteral("Dico.txt")));
@@ -49,8 +49,8 @@ struct Ecran {
     }
 };
 
-const ModeAffichage Petit { 1024, 600, 24, 60 };
-const ModeAffichage Grand { 1280, 1024, 24, 60 };
+const ReglesEcran::ModeAffichage Petit { 1024, 600, 24, 60 };
+const ReglesEcran::ModeAffichage Grand { 1280, 1024, 24, 60 };
 
 } // namespace
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
         });
         ecran.fenetre->Form_Load();
         QCOMPARE(ecran.plateforme.modesAppliques,
-            (std::vector<ModeAffichage> { { 1024, 768, 24, 60 } }));
+            (std::vector<ReglesEcran::ModeAffichage> { { 1024, 768, 24, 60 } }));
         // Deux secondes pour que l'écran se pose, puis les deux secondes après le titre.
         QCOMPARE(
             std::count(ecran.plateforme.pauses.begin(), ecran.plateforme.pauses.end(), 2000), 2);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         ecran.fenetre->close();
         QCOMPARE(ecran.plateforme.fins, 1);
         QCOMPARE(ecran.plateforme.modesAppliques,
-            (std::vector<ModeAffichage> { { 1024, 768, 24, 60 }, Petit }));
+            (std::vector<ReglesEcran::ModeAffichage> { { 1024, 768, 24, 60 }, Petit }));
     }
 
     void unRefusFinitSurLeChamp_data()
@@ -146,16 +146,17 @@ private Q_SLOTS:
 
     void sansChangementPossibleLePlateauSeMetALEchelle_data()
     {
-        QTest::addColumn<ModeAffichage>("mode");
+        QTest::addColumn<ReglesEcran::ModeAffichage>("mode");
         QTest::addColumn<bool>("systemeAccepte");
         QTest::addColumn<int>("essais");
         QTest::newRow("mode refusé par le système") << Petit << false << 1;
         // Un écran qui dit 0 Hz (écran virtuel) : aucune règle, le mode en place reste.
-        QTest::newRow("fréquence lue nulle") << ModeAffichage { 1024, 600, 24, 0 } << true << 0;
+        QTest::newRow("fréquence lue nulle")
+            << ReglesEcran::ModeAffichage { 1024, 600, 24, 0 } << true << 0;
     }
     void sansChangementPossibleLePlateauSeMetALEchelle()
     {
-        QFETCH(ModeAffichage, mode);
+        QFETCH(ReglesEcran::ModeAffichage, mode);
         QFETCH(bool, systemeAccepte);
         QFETCH(int, essais);
         Ecran ecran(mode);

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(ModeAffichage)
+Q_DECLARE_METATYPE(ReglesEcran::ModeAffichage)
 
 class TestModeEcran : public QObject {
     Q_OBJECT
@@ -12,37 +12,37 @@ class TestModeEcran : public QObject {
 private Q_SLOTS:
     void chaqueRegleGardeLesValeursNulles_data()
     {
-        QTest::addColumn<ModeAffichage>("demande");
-        QTest::addColumn<ModeAffichage>("applique");
-        QTest::addColumn<ModeAffichage>("retenu");
+        QTest::addColumn<ReglesEcran::ModeAffichage>("demande");
+        QTest::addColumn<ReglesEcran::ModeAffichage>("applique");
+        QTest::addColumn<ReglesEcran::ModeAffichage>("retenu");
         // Avant : enregistrement 1280 × 1024, 32 bits, 75 Hz ; dernier mode 800 × 600, 16 bits, 60
         // Hz.
-        QTest::newRow("ChangeResol")
-            << ModeAffichage { 1024, 768, 0, 0 } << ModeAffichage { 1024, 768, 16, 60 }
-            << ModeAffichage { 1024, 768, 16, 60 };
-        QTest::newRow("ChangeColor")
-            << ModeAffichage { 0, 0, 24, 0 } << ModeAffichage { 800, 600, 24, 60 }
-            << ModeAffichage { 800, 600, 24, 60 };
-        QTest::newRow("ChangeFreq")
-            << ModeAffichage { 0, 0, 0, 85 } << ModeAffichage { 800, 600, 16, 85 }
-            << ModeAffichage { 800, 600, 16, 85 };
-        QTest::newRow("ChangeAll")
-            << ModeAffichage { 1024, 768, 24, 70 } << ModeAffichage { 1024, 768, 24, 70 }
-            << ModeAffichage { 1024, 768, 24, 70 };
+        QTest::newRow("ChangeResol") << ReglesEcran::ModeAffichage { 1024, 768, 0, 0 }
+                                     << ReglesEcran::ModeAffichage { 1024, 768, 16, 60 }
+                                     << ReglesEcran::ModeAffichage { 1024, 768, 16, 60 };
+        QTest::newRow("ChangeColor") << ReglesEcran::ModeAffichage { 0, 0, 24, 0 }
+                                     << ReglesEcran::ModeAffichage { 800, 600, 24, 60 }
+                                     << ReglesEcran::ModeAffichage { 800, 600, 24, 60 };
+        QTest::newRow("ChangeFreq") << ReglesEcran::ModeAffichage { 0, 0, 0, 85 }
+                                    << ReglesEcran::ModeAffichage { 800, 600, 16, 85 }
+                                    << ReglesEcran::ModeAffichage { 800, 600, 16, 85 };
+        QTest::newRow("ChangeAll") << ReglesEcran::ModeAffichage { 1024, 768, 24, 70 }
+                                   << ReglesEcran::ModeAffichage { 1024, 768, 24, 70 }
+                                   << ReglesEcran::ModeAffichage { 1024, 768, 24, 70 };
         // Aucune règle : l'enregistrement part tel quel, rien n'est retenu.
-        QTest::newRow("fréquence lue nulle")
-            << ModeAffichage { 1024, 768, 24, 0 } << ModeAffichage { 1280, 1024, 32, 75 }
-            << ModeAffichage { 800, 600, 16, 60 };
-        QTest::newRow("largeur seule")
-            << ModeAffichage { 1024, 0, 0, 0 } << ModeAffichage { 1280, 1024, 32, 75 }
-            << ModeAffichage { 800, 600, 16, 60 };
+        QTest::newRow("fréquence lue nulle") << ReglesEcran::ModeAffichage { 1024, 768, 24, 0 }
+                                             << ReglesEcran::ModeAffichage { 1280, 1024, 32, 75 }
+                                             << ReglesEcran::ModeAffichage { 800, 600, 16, 60 };
+        QTest::newRow("largeur seule") << ReglesEcran::ModeAffichage { 1024, 0, 0, 0 }
+                                       << ReglesEcran::ModeAffichage { 1280, 1024, 32, 75 }
+                                       << ReglesEcran::ModeAffichage { 800, 600, 16, 60 };
     }
     void chaqueRegleGardeLesValeursNulles()
     {
-        QFETCH(ModeAffichage, demande);
-        QFETCH(ModeAffichage, applique);
-        QFETCH(ModeAffichage, retenu);
-        ModChangeRes module;
+        QFETCH(ReglesEcran::ModeAffichage, demande);
+        QFETCH(ReglesEcran::ModeAffichage, applique);
+        QFETCH(ReglesEcran::ModeAffichage, retenu);
+        ReglesEcran::ModChangeRes module;
         module.ModeEcran = { 1280, 1024, 32, 75 };
         module.DernierMode = { 800, 600, 16, 60 };
         const auto mode = module.ChangeRes(
@@ -55,19 +55,20 @@ private Q_SLOTS:
 
     void quatreZerosNAppliquentRien()
     {
-        ModChangeRes module;
+        ReglesEcran::ModChangeRes module;
         module.ModeEcran = { 1280, 1024, 32, 75 };
         QVERIFY(!module.ChangeRes(0, 0, 0, 0).has_value());
-        QCOMPARE(module.DernierMode, ModeAffichage {});
+        QCOMPARE(module.DernierMode, ReglesEcran::ModeAffichage {});
     }
 
     void leDemarrageEtLaSortie()
     {
         // Le jeu passe 1024 × 768 à la profondeur et la fréquence de départ, puis rend le
         // mode de départ : deux fois la règle ChangeAll.
-        ModChangeRes module;
+        ReglesEcran::ModChangeRes module;
         module.ModeEcran = module.ModeInitial = { 1024, 600, 24, 60 };
-        QCOMPARE(*module.ChangeRes(1024, 768, 24, 60), (ModeAffichage { 1024, 768, 24, 60 }));
+        QCOMPARE(*module.ChangeRes(1024, 768, 24, 60),
+            (ReglesEcran::ModeAffichage { 1024, 768, 24, 60 }));
         QCOMPARE(*module.ChangeRes(1024, 600, 24, 60), module.ModeInitial);
         QCOMPARE(module.DernierMode, module.ModeInitial);
     }
@@ -90,9 +91,10 @@ private Q_SLOTS:
         QFETCH(int, hauteur);
         QFETCH(bool, change);
         QFETCH(double, echelle);
-        const ModeAffichage mode { std::int16_t(largeur), std::int16_t(hauteur), 24, 60 };
-        QCOMPARE(changementNecessaire(mode), change);
-        QCOMPARE(echellePourLignes(hauteur), echelle);
+        const ReglesEcran::ModeAffichage mode { std::int16_t(largeur), std::int16_t(hauteur), 24,
+            60 };
+        QCOMPARE(ReglesEcran::changementNecessaire(mode), change);
+        QCOMPARE(ReglesEcran::echellePourLignes(hauteur), echelle);
     }
 };
 

@@ -9,13 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille)
 {
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
-    const auto lignes = developpe(texte);
+    const auto lignes = Developpement::developpe(texte);
     if (!lignes)
         return 0;
     exige(!lignes->empty() || texte.find_first_of("+-*/") == std::string_view::npos,
         "un opérateur sans ligne");
     exige(lignes->size() <= 5, "plus de cinq lignes");
-    for (const LigneSolution& l : *lignes) {
+    for (const Developpement::LigneSolution& l : *lignes) {
         std::int64_t attendu = 0;
         switch (l.opérateur) {
         case '+':

@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto tirage = LectureTirages::lisTirageChiffres(ligne, erreur);
     if (tirage) {
         exige(erreur.empty(), "un tirage accepté avec une erreur");
-        exige(tirageDeLaReserve(std::span<const int>(tirage->Plaques.data() + 1, 6)),
+        exige(
+            ReservePlaques::tirageDeLaReserve(std::span<const int>(tirage->Plaques.data() + 1, 6)),
             "des plaques hors de la réserve");
-        exige(cibleValide(tirage->Cible), "une cible hors de 100..999");
+        exige(ReservePlaques::cibleValide(tirage->Cible), "une cible hors de 100..999");
         return 0;
     }
     exige(!erreur.empty(), "un refus sans explication");

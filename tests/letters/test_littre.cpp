@@ -27,12 +27,12 @@ struct Essai {
     {
         fabrique.fabrique();
     }
-    Littre lecteur()
+    StarDict::Littre lecteur()
     {
         prefixe = fabrique.ecris(dossier.path());
         StarDictFactice::ecrisFichier(
             dossier.filePath(QStringLiteral("lemmes.txt")), TableLemmesEssai.toStdString());
-        return Littre(
+        return StarDict::Littre(
             prefixe.toStdString(), dossier.filePath(QStringLiteral("lemmes.txt")).toStdString());
     }
 };
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, lemme);
         QFETCH(QString, article);
         Essai essai;
-        Littre littre = essai.lecteur();
+        StarDict::Littre littre = essai.lecteur();
         const auto a = littre.cherche(mot.toStdString());
         QCOMPARE(a.has_value(), !vedette.isEmpty());
         if (!a)
@@ -159,7 +159,7 @@ private Q_SLOTS:
         f.indexGzip = indexGzip;
         f.positions64 = positions64;
         Essai essai(f);
-        Littre littre = essai.lecteur();
+        StarDict::Littre littre = essai.lecteur();
         QCOMPARE(littre.nbEntrees(), StarDictFactice::entrees().size());
         // Dans un ordre qui revient en arrière dans le fichier, pour que le bloc gardé en
         // mémoire ne serve pas toujours.
@@ -277,7 +277,7 @@ private Q_SLOTS:
         }
         if (defaut == 11)
             QFile::remove(prefixe + ".dict.dz");
-        Littre littre(prefixe.toStdString());
+        StarDict::Littre littre(prefixe.toStdString());
         QCOMPARE(littre.ouvre(), ouvert);
         QCOMPARE(littre.cherche("cheval").has_value(), chevalLu);
         QCOMPARE(littre.cherche("debiner").has_value(), debinerLu);
@@ -315,7 +315,7 @@ private Q_SLOTS:
     {
         QFETCH(std::string, balisage);
         QFETCH(std::string, texte);
-        QCOMPARE(q(balisageEnTexte(balisage)), q(texte));
+        QCOMPARE(q(StarDict::balisageEnTexte(balisage)), q(texte));
     }
 
     void leBalisageDevientDuHtmlSur_data()
@@ -357,15 +357,16 @@ private Q_SLOTS:
     {
         QFETCH(std::string, balisage);
         QFETCH(std::string, html);
-        QCOMPARE(q(balisageEnHtml(balisage)), q(html));
+        QCOMPARE(q(StarDict::balisageEnHtml(balisage)), q(html));
     }
 
     void unLongArticleSArreteEnFinDeLigne()
     {
         const std::string balisage = "<b>1°</b> un.\n<b>2°</b> deux.\n<b>3°</b> trois.\n";
-        QCOMPARE(q(balisageEnHtml(balisage, 5)),
+        QCOMPARE(q(StarDict::balisageEnHtml(balisage, 5)),
             QStringLiteral("<p class=\"sens\"><b>1°</b> un.</p>\n<p class=\"suite\">…</p>\n"));
-        QCOMPARE(q(balisageEnHtml(balisage, balisage.size())), q(balisageEnHtml(balisage)));
+        QCOMPARE(q(StarDict::balisageEnHtml(balisage, balisage.size())),
+            q(StarDict::balisageEnHtml(balisage)));
     }
 
     void laTableDesLemmes_data()
@@ -397,19 +398,20 @@ private Q_SLOTS:
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("lemmes.txt"));
         StarDictFactice::ecrisFichier(chemin, contenu.toStdString());
-        TableLemmes table(chemin.toStdString());
+        Lemmes::TableLemmes table(chemin.toStdString());
         QStringList trouves;
         for (const std::string& l : table.lemmes(forme.toStdString()))
             trouves << q(l);
         QCOMPARE(trouves, lemmes);
         // Un fichier absent ne donne rien, sans faute.
-        TableLemmes absente(dossier.filePath(QStringLiteral("absent.txt")).toStdString());
+        Lemmes::TableLemmes absente(dossier.filePath(QStringLiteral("absent.txt")).toStdString());
         QVERIFY(absente.lemmes("chevaux").empty());
     }
 
     void lePaquetDebianDonneSesArticles()
     {
-        Littre littre("/usr/share/stardict/dic/XMLittre", QUARNEL_SOURCE_DIR "/data/lemmes.txt");
+        StarDict::Littre littre(
+            "/usr/share/stardict/dic/XMLittre", QUARNEL_SOURCE_DIR "/data/lemmes.txt");
         if (!littre.present())
             QSKIP("stardict-xmlittre n'est pas installé");
         QCOMPARE(littre.nbEntrees(), std::size_t(122910));
@@ -428,7 +430,7 @@ private Q_SLOTS:
             QVERIFY2(a.has_value(), c.mot);
             QCOMPARE(q(a->vedette), QString::fromUtf8(c.vedette));
             QCOMPARE(q(a->lemme), QString::fromUtf8(c.lemme));
-            QVERIFY2(balisageEnTexte(a->balisage).starts_with(c.debut), c.mot);
+            QVERIFY2(StarDict::balisageEnTexte(a->balisage).starts_with(c.debut), c.mot);
         }
     }
 };

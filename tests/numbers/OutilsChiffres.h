@@ -25,7 +25,7 @@ inline std::vector<TirageTest> tiragesAuHasard(int nombre, std::uint64_t graine)
     const auto hasard = [&] { return uniforme(generateur); };
     std::vector<TirageTest> tirages(static_cast<std::size_t>(nombre));
     for (TirageTest& t : tirages)
-        tireChiffres(hasard, t.Plaques, t.Cible);
+        ReservePlaques::tireChiffres(hasard, t.Plaques, t.Cible);
     return tirages;
 }
 
@@ -50,10 +50,11 @@ inline int plaquesDuTexte(std::string_view texte)
 }
 
 // Cherche un tirage neuf avec un relevé remis à zéro, comme le fait la fenêtre.
-inline ResultatSolveur cherche(Solveur& solveur, std::array<std::int32_t, 7>& Plaques,
-    std::int16_t Cible, SuiviRecherche* suivi = nullptr)
+inline RechercheChiffres::ResultatSolveur cherche(RechercheChiffres::Solveur& solveur,
+    std::array<std::int32_t, 7>& Plaques, std::int16_t Cible,
+    RechercheChiffres::SuiviRecherche* suivi = nullptr)
 {
-    ResultatSolveur relevé;
+    RechercheChiffres::ResultatSolveur relevé;
     relevé.remetAZero();
     solveur.ChiffresCherche(Plaques, Cible, relevé, suivi);
     return relevé;

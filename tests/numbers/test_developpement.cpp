@@ -6,10 +6,10 @@
 namespace {
 
 // « 25 + 3 = 28 ; 75 * 4 = 300 » : les lignes attendues, dans l'ordre.
-QString enClair(const std::vector<LigneSolution>& lignes)
+QString enClair(const std::vector<Developpement::LigneSolution>& lignes)
 {
     QStringList texte;
-    for (const LigneSolution& l : lignes)
+    for (const Developpement::LigneSolution& l : lignes)
         texte << QStringLiteral("%1 %2 %3 = %4")
                      .arg(l.gauche)
                      .arg(QChar(l.opérateur))
@@ -79,7 +79,7 @@ void TestDeveloppement::unTexteDonneSesLignesDansLOrdre()
 {
     QFETCH(QString, texte);
     QFETCH(QString, lignes);
-    const auto developpees = developpe(texte.toStdString());
+    const auto developpees = Developpement::developpe(texte.toStdString());
     QVERIFY(developpees.has_value());
     QCOMPARE(enClair(*developpees), lignes);
 }
@@ -108,7 +108,7 @@ void TestDeveloppement::unTexteMalFormeEstRefuse_data()
 void TestDeveloppement::unTexteMalFormeEstRefuse()
 {
     QFETCH(QString, texte);
-    QVERIFY(!developpe(texte.toStdString()).has_value());
+    QVERIFY(!Developpement::developpe(texte.toStdString()).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestDeveloppement)

@@ -32,8 +32,9 @@ private Q_SLOTS:
         QTest::newRow("très petit") << 1e-7 << ',' << "0,0000001";
         QTest::newRow("entier sans virgule") << 100.0 << ',' << "100";
         QTest::newRow("demi") << 7.0 / 2 << ',' << "3,5";
-        QTest::newRow("tiers coupé, virgule") << coupeAuxCentiemes(7.0 / 3) << ',' << "2,33";
-        QTest::newRow("tiers coupé, point") << coupeAuxCentiemes(7.0 / 3) << '.' << "2.33";
+        QTest::newRow("tiers coupé, virgule")
+            << Nombres::coupeAuxCentiemes(7.0 / 3) << ',' << "2,33";
+        QTest::newRow("tiers coupé, point") << Nombres::coupeAuxCentiemes(7.0 / 3) << '.' << "2.33";
         // Non coupé, un tiers garde tous les chiffres qu'il faut pour se relire exactement.
         QTest::newRow("tiers entier") << 7.0 / 3 << ',' << "2,3333333333333335";
         QTest::newRow("soustraction négative") << 3.0 - 5 << ',' << "-2";
@@ -44,7 +45,7 @@ private Q_SLOTS:
         QFETCH(double, x);
         QFETCH(char, separateur);
         QFETCH(QString, legende);
-        QCOMPARE(enQString(ecritNombre(x, separateur)), legende);
+        QCOMPARE(enQString(Nombres::ecritNombre(x, separateur)), legende);
     }
 
     // Ce que la fenêtre écrit, elle le relit pour juger la ligne : l'aller-retour doit être
@@ -60,7 +61,7 @@ private Q_SLOTS:
             { "tiers", 7.0 / 3 },
             { "deux tiers", 2.0 / 3 },
             { "un dixième", 0.1 },
-            { "tiers coupé", coupeAuxCentiemes(7.0 / 3) },
+            { "tiers coupé", Nombres::coupeAuxCentiemes(7.0 / 3) },
             { "plus grand produit", 100.0 * 75 * 75 * 50 * 50 * 25 },
             { "grand quotient", 100.0 * 75 * 75 * 50 * 50 / 7 },
             { "négatif", -2.0 },
@@ -77,10 +78,10 @@ private Q_SLOTS:
     {
         QFETCH(double, x);
         QFETCH(char, separateur);
-        const std::string legende = ecritNombre(x, separateur);
-        const std::optional<double> relu = litNombre(legende);
+        const std::string legende = Nombres::ecritNombre(x, separateur);
+        const std::optional<double> relu = Nombres::litNombre(legende);
         QVERIFY2(relu.has_value(), legende.c_str());
-        QVERIFY2(*relu == x, (legende + " relu " + ecritNombre(*relu, '.')).c_str());
+        QVERIFY2(*relu == x, (legende + " relu " + Nombres::ecritNombre(*relu, '.')).c_str());
     }
 
     void ceQuiNEstPasUnNombreEstRefuse_data()
@@ -102,7 +103,7 @@ private Q_SLOTS:
     void ceQuiNEstPasUnNombreEstRefuse()
     {
         QFETCH(QString, legende);
-        QVERIFY(!litNombre(legende.toStdString()).has_value());
+        QVERIFY(!Nombres::litNombre(legende.toStdString()).has_value());
     }
 
     void unResultatEntierAuMoinsUnEstAccepte_data()
@@ -123,7 +124,7 @@ private Q_SLOTS:
     {
         QFETCH(double, y);
         QFETCH(bool, accepte);
-        QCOMPARE(resultatAccepte(y), accepte);
+        QCOMPARE(Nombres::resultatAccepte(y), accepte);
     }
 
     // Le résultat refusé se montre coupé aux centièmes, vers le bas : on compare la légende
@@ -149,7 +150,7 @@ private Q_SLOTS:
     {
         QFETCH(double, x);
         QFETCH(QString, legende);
-        QCOMPARE(enQString(ecritNombre(coupeAuxCentiemes(x), ',')), legende);
+        QCOMPARE(enQString(Nombres::ecritNombre(Nombres::coupeAuxCentiemes(x), ',')), legende);
     }
 
     void laPoliceDependDeLaLongueur_data()
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QFETCH(int, taille);
         QFETCH(bool, gras);
         QFETCH(int, haut);
-        const StyleNombre style = styleNombre(static_cast<std::size_t>(longueur));
+        const Nombres::StyleNombre style = Nombres::styleNombre(static_cast<std::size_t>(longueur));
         QCOMPARE(QString::fromLatin1(style.police), police);
         QCOMPARE(style.taille, taille);
         QCOMPARE(style.gras, gras);

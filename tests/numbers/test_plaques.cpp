@@ -22,11 +22,11 @@ private Q_SLOTS:
     {
         QFETCH(Tirage, plaques);
         QFETCH(int, cible);
-        std::vector<double> valeurs = hasardPourTirage(plaques, cible);
+        std::vector<double> valeurs = ReservePlaques::hasardPourTirage(plaques, cible);
         QCOMPARE(valeurs.size(), plaques.size() + 1);
         std::array<std::int32_t, 7> Plaques {};
         std::int16_t Cible = 0;
-        tireChiffres(
+        ReservePlaques::tireChiffres(
             [&] {
                 const double x = valeurs.front();
                 valeurs.erase(valeurs.begin());
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void unTirageImpossibleNeDonneRien()
     {
         QFETCH(Tirage, plaques);
-        QVERIFY(hasardPourTirage(plaques, 500).empty());
+        QVERIFY(ReservePlaques::hasardPourTirage(plaques, 500).empty());
     }
 };
 

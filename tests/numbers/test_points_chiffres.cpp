@@ -57,14 +57,15 @@ private Q_SLOTS:
         QFETCH(int, pointsJoueur);
         QFETCH(int, pointsOrdinateur);
 
-        ResultatSolveur relevé;
+        RechercheChiffres::ResultatSolveur relevé;
         relevé.SolutionValeur.assign(valeurs.begin(), valeurs.end());
         relevé.SolutionTexte.resize(relevé.SolutionValeur.size());
         relevé.NbSolutions = solutions;
         relevé.SolutionChoisie = choisie;
         relevé.Écart = static_cast<std::int16_t>(std::abs(valeurs[choisie] - cible));
 
-        const PointsTour points = pointsChiffres(joueur, cible, relevé);
+        const PointsChiffres::PointsTour points
+            = PointsChiffres::pointsChiffres(joueur, cible, relevé);
         QCOMPARE(int(points.joueur), pointsJoueur);
         QCOMPARE(int(points.ordinateur), pointsOrdinateur);
     }

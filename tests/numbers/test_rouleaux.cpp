@@ -20,7 +20,7 @@ int chiffreDe(int cible, int k)
 
 // Le rouleau en marche dont le pas est dû le plus tôt ; à égalité, le premier. 0 quand tous
 // sont arrêtés.
-int prochainRouleau(const Rouleaux& r)
+int prochainRouleau(const RouleauxCible::Rouleaux& r)
 {
     int suivant = 0;
     for (int k = 1; k <= 3; ++k)
@@ -79,13 +79,13 @@ private Q_SLOTS:
         QFETCH(int, dizaines);
         QFETCH(int, unites);
         // Des rouleaux d'un tirage précédent, arrêtés ailleurs.
-        Rouleaux r;
+        RouleauxCible::Rouleaux r;
         r.ComptePas = { 5, 600, 1000, 1300 };
         r.CompteChiffre = { 1, 2, 3, 4 };
         r.CompteDécalage = { 7, 8, 9, 10 };
         r.actif = { true, true, true, true };
         r.intervalle = { 3, 15, 5, 15 };
-        prepareRouleaux(r, cible);
+        RouleauxCible::prepareRouleaux(r, cible);
         QCOMPARE(int(r.CompteCible[1]), centaines);
         QCOMPARE(int(r.CompteCible[2]), dizaines);
         QCOMPARE(int(r.CompteCible[3]), unites);
@@ -109,9 +109,9 @@ private Q_SLOTS:
     void unDeroulementSArreteSurLaCible()
     {
         QFETCH(int, cible);
-        Rouleaux r;
-        prepareRouleaux(r, cible);
-        lanceRouleaux(r);
+        RouleauxCible::Rouleaux r;
+        RouleauxCible::prepareRouleaux(r, cible);
+        RouleauxCible::lanceRouleaux(r);
         QVERIFY(r.actif[1]);
         QVERIFY(!r.actif[2]);
         QVERIFY(!r.actif[3]);
@@ -125,17 +125,17 @@ private Q_SLOTS:
         std::array<double, 4> instantArret {};
         double dernierInstant = 0;
         while (const int k = prochainRouleau(r)) {
-            const Rouleaux avant = r;
+            const RouleauxCible::Rouleaux avant = r;
             const double instant = r.echeance[k];
             // Aucune échéance n'est jamais posée dans le passé.
             QVERIFY(instant >= dernierInstant);
             dernierInstant = instant;
-            const PasRouleau pas = avanceRouleau(r, k);
+            const RouleauxCible::PasRouleau pas = RouleauxCible::avanceRouleau(r, k);
             const int pasFaits = r.ComptePas[k];
             QCOMPARE(pasFaits, avant.ComptePas[k] + 1);
 
             // Un pixel par pas ; au quarantième, le chiffre suivant est en place, et un clic.
-            QCOMPARE(pas.clic, pasFaits % HauteurChiffreRouleau == 0);
+            QCOMPARE(pas.clic, pasFaits % RouleauxCible::HauteurChiffreRouleau == 0);
             if (pas.clic) {
                 ++clics[k];
                 QCOMPARE(int(r.CompteDécalage[k]), 0);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         for (int k = 1; k <= 3; ++k) {
             QCOMPARE(arrets[k], 1);
             QCOMPARE(r.ComptePas[k], r.CompteCible[k]);
-            QCOMPARE(clics[k], r.CompteCible[k] / HauteurChiffreRouleau);
+            QCOMPARE(clics[k], r.CompteCible[k] / RouleauxCible::HauteurChiffreRouleau);
         }
         QCOMPARE(departs[2], 1);
         QCOMPARE(departs[3], 1);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         // nominale.
         QVERIFY(instantArret[3] > instantArret[1]);
         QVERIFY(instantArret[3] > instantArret[2]);
-        QCOMPARE(dureeNominaleRouleaux(cible), instantArret[3]);
+        QCOMPARE(RouleauxCible::dureeNominaleRouleaux(cible), instantArret[3]);
     }
 
     // Un rouleau avancé seul jusqu'à `distance` pas de son arrêt : les minuteries avant et
@@ -217,19 +217,19 @@ private Q_SLOTS:
         QFETCH(int, distance);
         QFETCH(QList<int>, avant);
         QFETCH(QList<int>, apres);
-        const auto intervalles = [](const Rouleaux& r) {
+        const auto intervalles = [](const RouleauxCible::Rouleaux& r) {
             return QList<int> { r.intervalle[1], r.intervalle[2], r.intervalle[3] };
         };
         for (const int cible : { 100, 893 }) {
-            Rouleaux r;
-            prepareRouleaux(r, cible);
-            lanceRouleaux(r);
+            RouleauxCible::Rouleaux r;
+            RouleauxCible::prepareRouleaux(r, cible);
+            RouleauxCible::lanceRouleaux(r);
             while (r.CompteCible[vu] - r.ComptePas[vu] > distance + 1)
-                avanceRouleau(r, vu);
+                RouleauxCible::avanceRouleau(r, vu);
             QCOMPARE(intervalles(r), avant);
-            const Rouleaux precedent = r;
+            const RouleauxCible::Rouleaux precedent = r;
             const double instant = r.echeance[vu];
-            avanceRouleau(r, vu);
+            RouleauxCible::avanceRouleau(r, vu);
             QCOMPARE(intervalles(r), apres);
             for (int k = 1; k <= 3; ++k)
                 if (r.intervalle[k] != precedent.intervalle[k])
@@ -251,8 +251,9 @@ private Q_SLOTS:
     {
         QFETCH(int, longue);
         QFETCH(int, courte);
-        QVERIFY(dureeNominaleRouleaux(courte) > 0);
-        QVERIFY(dureeNominaleRouleaux(longue) > dureeNominaleRouleaux(courte));
+        QVERIFY(RouleauxCible::dureeNominaleRouleaux(courte) > 0);
+        QVERIFY(RouleauxCible::dureeNominaleRouleaux(longue)
+            > RouleauxCible::dureeNominaleRouleaux(courte));
     }
 };
 

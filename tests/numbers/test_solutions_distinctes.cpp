@@ -9,9 +9,10 @@
 
 namespace {
 
-ResultatSolveur releve(const QStringList& textes, int choisie, const QString& proche = {})
+RechercheChiffres::ResultatSolveur releve(
+    const QStringList& textes, int choisie, const QString& proche = {})
 {
-    ResultatSolveur r;
+    RechercheChiffres::ResultatSolveur r;
     r.remetAZero();
     r.SolutionTexte[0] = proche.toStdString();
     for (const QString& t : textes) {
@@ -23,7 +24,7 @@ ResultatSolveur releve(const QStringList& textes, int choisie, const QString& pr
     return r;
 }
 
-QStringList enListe(const ListeSolutions& liste)
+QStringList enListe(const Distinctes::ListeSolutions& liste)
 {
     QStringList l;
     for (std::size_t k = 1; k < liste.SolutionsDistinctes.size(); ++k)
@@ -63,8 +64,8 @@ void TestSolutionsDistinctes::laChoisieVientDAbordPuisLOrdreDuReleve()
     QFETCH(int, choisie);
     QFETCH(QStringList, distinctes);
     int pauses = 0;
-    const ListeSolutions liste
-        = construitSolutionsDistinctes(releve(textes, choisie), [&] { ++pauses; });
+    const Distinctes::ListeSolutions liste
+        = Distinctes::construitSolutionsDistinctes(releve(textes, choisie), [&] { ++pauses; });
     QCOMPARE(enListe(liste), distinctes);
     QCOMPARE(liste.NbSolutionsDistinctes, distinctes.size());
     // La fenêtre reste vivante : une pause par solution relevée.
@@ -73,15 +74,16 @@ void TestSolutionsDistinctes::laChoisieVientDAbordPuisLOrdreDuReleve()
 
 void TestSolutionsDistinctes::sansSolutionLaListeGardeLeResultatProche()
 {
-    const ListeSolutions liste = construitSolutionsDistinctes(releve({}, 0, "75 * 4 - 1"));
+    const Distinctes::ListeSolutions liste
+        = Distinctes::construitSolutionsDistinctes(releve({}, 0, "75 * 4 - 1"));
     QCOMPARE(liste.NbSolutionsDistinctes, 0);
     QCOMPARE(enListe(liste), QStringList { "75 * 4 - 1" });
 }
 
 void TestSolutionsDistinctes::laListeRecopieeRemplaceLesPremiersTextes()
 {
-    ResultatSolveur r = releve({ "A", "B", "A", "C", "B" }, 4);
-    recopieSolutionsDistinctes(construitSolutionsDistinctes(r), r);
+    RechercheChiffres::ResultatSolveur r = releve({ "A", "B", "A", "C", "B" }, 4);
+    Distinctes::recopieSolutionsDistinctes(Distinctes::construitSolutionsDistinctes(r), r);
     QCOMPARE(r.SolutionTexte[1], std::string("C"));
     QCOMPARE(r.SolutionTexte[2], std::string("A"));
     QCOMPARE(r.SolutionTexte[3], std::string("B"));
@@ -92,10 +94,10 @@ void TestSolutionsDistinctes::laListeRecopieeRemplaceLesPremiersTextes()
 
 void TestSolutionsDistinctes::unGrandReleveGardeLOrdreDesPremieresApparitions()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     std::array<std::int32_t, 7> p { 0, 50, 8, 8, 4, 2, 2 };
-    const ResultatSolveur r = cherche(solveur, p, 400);
-    const ListeSolutions liste = construitSolutionsDistinctes(r);
+    const RechercheChiffres::ResultatSolveur r = cherche(solveur, p, 400);
+    const Distinctes::ListeSolutions liste = Distinctes::construitSolutionsDistinctes(r);
 
     // Même liste qu'en comparant chaque texte à toute la liste déjà faite.
     std::vector<std::string> attendue { "", r.SolutionTexte[r.SolutionChoisie] };
@@ -109,7 +111,9 @@ void TestSolutionsDistinctes::unGrandReleveGardeLOrdreDesPremieresApparitions()
 
     // Des milliers de textes distincts, sans plafond.
     std::array<std::int32_t, 7> q { 0, 100, 50, 50, 10, 5, 2 };
-    QCOMPARE(construitSolutionsDistinctes(cherche(solveur, q, 100)).NbSolutionsDistinctes, 5783);
+    QCOMPARE(
+        Distinctes::construitSolutionsDistinctes(cherche(solveur, q, 100)).NbSolutionsDistinctes,
+        5783);
 }
 
 QTEST_APPLESS_MAIN(TestSolutionsDistinctes)

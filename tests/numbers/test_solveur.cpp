@@ -21,7 +21,7 @@ std::array<std::int32_t, 7> plaques(std::initializer_list<int> valeurs)
 }
 
 // Regarde la recherche pendant qu'elle tourne, comme le ferait la fenêtre.
-class Espion : public SuiviRecherche {
+class Espion : public RechercheChiffres::SuiviRecherche {
 public:
     struct Presentation {
         int position;
@@ -30,7 +30,7 @@ public:
         int Écart;
     };
 
-    explicit Espion(const Solveur& solveur)
+    explicit Espion(const RechercheChiffres::Solveur& solveur)
         : solveur_(solveur)
     {
     }
@@ -49,11 +49,11 @@ public:
 
     std::vector<Presentation> presentations;
     int pauses = 0;
-    const ResultatSolveur* relevé = nullptr;
+    const RechercheChiffres::ResultatSolveur* relevé = nullptr;
     std::function<void()> aChaquePause;
 
 private:
-    const Solveur& solveur_;
+    const RechercheChiffres::Solveur& solveur_;
 };
 
 } // namespace
@@ -101,7 +101,7 @@ void TestSolveur::lesPlaquesSontTrieesDuPlusGrandAuPlusPetit()
     QFETCH(QList<int>, triees);
     std::array<std::int32_t, 7> p {};
     std::copy(tirees.begin(), tirees.end(), p.begin() + 1);
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     Espion espion(solveur);
     cherche(solveur, p, 500, &espion);
     QCOMPARE(QList<int>(p.begin() + 1, p.end()), triees);
@@ -109,7 +109,7 @@ void TestSolveur::lesPlaquesSontTrieesDuPlusGrandAuPlusPetit()
 
 void TestSolveur::chaquePlaqueEstMontreeAvantSesPaires()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     Espion espion(solveur);
     auto p = plaques({ 75, 25, 10, 9, 8, 7 });
     cherche(solveur, p, 100, &espion);
@@ -144,9 +144,9 @@ void TestSolveur::chaquePlaqueEstMontreeAvantSesPaires()
 
 void TestSolveur::lesPremieresSolutionsDe75Et25SontReleveesDansLOrdre()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     Espion espion(solveur);
-    ResultatSolveur relevé;
+    RechercheChiffres::ResultatSolveur relevé;
     relevé.remetAZero();
     espion.relevé = &relevé;
     int choixApresTrois = 0, plaquesApresTrois = 0;
@@ -178,13 +178,13 @@ void TestSolveur::lesPremieresSolutionsDe75Et25SontReleveesDansLOrdre()
 
 void TestSolveur::laPaireCentDixDonneSesQuatreEntreesDansLOrdre()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     Espion espion(solveur);
-    ResultatSolveur relevé;
+    RechercheChiffres::ResultatSolveur relevé;
     relevé.remetAZero();
     espion.relevé = &relevé;
     // Relevé vu à la première pause qui suit chaque nouvelle entrée à deux plaques.
-    std::vector<ResultatSolveur> vus;
+    std::vector<RechercheChiffres::ResultatSolveur> vus;
     espion.aChaquePause = [&] {
         if (static_cast<int>(vus.size()) < solveur.Nb1() && solveur.Nb1() <= 4)
             vus.push_back(relevé);
@@ -211,7 +211,7 @@ void TestSolveur::laPaireCentDixDonneSesQuatreEntreesDansLOrdre()
 
 void TestSolveur::uneGrandePlaqueEncadreLaChaineQuiLaPrecede()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     auto p = plaques({ 100, 8, 7, 3, 2, 1 });
     cherche(solveur, p, 500);
     // 8 / 2 vaut 4 ; avec la plaque 100, plus grande, la chaîne passe entre parenthèses derrière
@@ -243,7 +243,7 @@ void TestSolveur::lesGardesDeLaPremiereEtapeLimitentLesPaires()
     QFETCH(int, Nb1);
     std::array<std::int32_t, 7> p {};
     std::copy(tirage.begin(), tirage.end(), p.begin() + 1);
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     cherche(solveur, p, 999);
     QCOMPARE(solveur.Nb1(), Nb1);
     for (int k = 1; k <= solveur.Nb1(); ++k) {
@@ -260,7 +260,7 @@ void TestSolveur::lesGardesDeLaPremiereEtapeLimitentLesPaires()
 
 void TestSolveur::laPlusGrandeTableAQuatrePlaquesTientDansSaCapacite()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     auto p = plaques({ 100, 50, 10, 10, 5, 5 });
     cherche(solveur, p, 100);
     QCOMPARE(solveur.Nb3(), 8876);
@@ -282,12 +282,12 @@ void TestSolveur::chaqueEntreeDesTablesSeDeveloppeEnSaValeur()
     QFETCH(QList<int>, tirage);
     std::array<std::int32_t, 7> p {};
     std::copy(tirage.begin(), tirage.end(), p.begin() + 1);
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     cherche(solveur, p, 999);
 
     // Le texte d'une entrée s'écrit à la demande : il doit redonner sa valeur et ses plaques.
     const auto verifie = [&](const std::string& texte, std::int64_t valeur, auto positions) {
-        const auto lignes = developpe(texte);
+        const auto lignes = Developpement::developpe(texte);
         if (!lignes || lignes->empty() || lignes->back().résultat != valeur)
             return false;
         std::vector<std::int64_t> attendues;
@@ -315,7 +315,7 @@ void TestSolveur::chaqueEntreeDesTablesSeDeveloppeEnSaValeur()
     for (const auto& [texte, valeur] : { std::pair { solveur.Calcul4(), solveur.Valeur4() },
              std::pair { solveur.Calcul221(), solveur.Valeur221() },
              std::pair { solveur.Calcul23(), solveur.Valeur23() } }) {
-        const auto lignes = developpe(texte);
+        const auto lignes = Developpement::developpe(texte);
         QVERIFY2(lignes && lignes->back().résultat == valeur, texte.c_str());
     }
 }
@@ -343,8 +343,9 @@ void TestSolveur::leChoixPrefereLeMoinsDePlaques()
     QFETCH(int, plaques);
     std::array<std::int32_t, 7> p {};
     std::copy(tirage.begin(), tirage.end(), p.begin() + 1);
-    Solveur solveur;
-    const ResultatSolveur r = cherche(solveur, p, static_cast<std::int16_t>(cible));
+    RechercheChiffres::Solveur solveur;
+    const RechercheChiffres::ResultatSolveur r
+        = cherche(solveur, p, static_cast<std::int16_t>(cible));
     if (!premiere.isEmpty())
         QCOMPARE(QString::fromStdString(r.SolutionTexte[1]), premiere);
     QCOMPARE(QString::fromStdString(r.SolutionTexte[r.SolutionChoisie]), choisie);
@@ -387,9 +388,9 @@ void TestSolveur::sansSolutionLeResultatLePlusProcheEstGarde()
     QFETCH(QString, remplace);
     std::array<std::int32_t, 7> p {};
     std::copy(tirage.begin(), tirage.end(), p.begin() + 1);
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     Espion espion(solveur);
-    ResultatSolveur r;
+    RechercheChiffres::ResultatSolveur r;
     r.remetAZero();
     QStringList vus;
     espion.aChaquePause = [&] {
@@ -428,9 +429,9 @@ void TestSolveur::lEcartPasseSousLaCibleAvantLesPhasesDePaires()
     QFETCH(int, cible);
     std::array<std::int32_t, 7> p {};
     std::copy(tirage.begin(), tirage.end(), p.begin() + 1);
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     Espion espion(solveur);
-    ResultatSolveur relevé;
+    RechercheChiffres::ResultatSolveur relevé;
     relevé.remetAZero();
     espion.relevé = &relevé;
     solveur.ChiffresCherche(p, static_cast<std::int16_t>(cible), relevé, &espion);
@@ -456,8 +457,9 @@ void TestSolveur::lesGrandsRelevesSontCompletsEtCoherents()
     QFETCH(int, NbSolutions);
     std::array<std::int32_t, 7> p {};
     std::copy(tirage.begin(), tirage.end(), p.begin() + 1);
-    Solveur solveur;
-    const ResultatSolveur r = cherche(solveur, p, static_cast<std::int16_t>(cible));
+    RechercheChiffres::Solveur solveur;
+    const RechercheChiffres::ResultatSolveur r
+        = cherche(solveur, p, static_cast<std::int16_t>(cible));
     QCOMPARE(r.NbSolutions, NbSolutions);
     QVERIFY(static_cast<int>(r.SolutionTexte.size()) > r.NbSolutions);
     for (int k = 1; k <= r.NbSolutions; ++k) {
@@ -470,14 +472,14 @@ void TestSolveur::lesGrandsRelevesSontCompletsEtCoherents()
 
 void TestSolveur::lesTablesSontRemisesAZeroDUnTirageALAutre()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     auto gros = plaques({ 100, 50, 10, 10, 5, 5 });
     cherche(solveur, gros, 100);
     auto petit = plaques({ 1, 1, 2, 2, 3, 3 });
-    const ResultatSolveur r = cherche(solveur, petit, 999);
-    Solveur neuf;
+    const RechercheChiffres::ResultatSolveur r = cherche(solveur, petit, 999);
+    RechercheChiffres::Solveur neuf;
     auto memes = plaques({ 1, 1, 2, 2, 3, 3 });
-    const ResultatSolveur attendu = cherche(neuf, memes, 999);
+    const RechercheChiffres::ResultatSolveur attendu = cherche(neuf, memes, 999);
     QCOMPARE(solveur.Nb3(), neuf.Nb3());
     QCOMPARE(solveur.Nb22(), neuf.Nb22());
     QCOMPARE(r.SolutionTexte[0], attendu.SolutionTexte[0]);

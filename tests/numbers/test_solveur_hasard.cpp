@@ -20,7 +20,7 @@ bool calculPermis(const std::string& texte, std::int64_t valeur,
     const std::array<std::int32_t, 7>& plaques, QString& faute)
 {
     faute = QString::fromStdString(texte) + QStringLiteral(" : ");
-    const auto lignes = developpe(texte);
+    const auto lignes = Developpement::developpe(texte);
     if (!lignes) {
         faute += QStringLiteral("illisible");
         return false;
@@ -40,7 +40,7 @@ bool calculPermis(const std::string& texte, std::int64_t valeur,
             += QStringLiteral("%1 lignes pour %2 plaques").arg(lignes->size()).arg(nombres.size());
         return false;
     }
-    for (const LigneSolution& l : *lignes) {
+    for (const Developpement::LigneSolution& l : *lignes) {
         std::int64_t juste = 0;
         switch (l.opérateur) {
         case '+':
@@ -127,9 +127,9 @@ Verdict rechercheNaive(const std::array<std::int32_t, 7>& plaques, std::int64_t 
 }
 
 // Regarde le résultat proche pendant la recherche.
-class Guetteur : public SuiviRecherche {
+class Guetteur : public RechercheChiffres::SuiviRecherche {
 public:
-    explicit Guetteur(const ResultatSolveur& r)
+    explicit Guetteur(const RechercheChiffres::ResultatSolveur& r)
         : r_(r)
     {
     }
@@ -152,7 +152,7 @@ public:
     std::int32_t valeurProche = 0;
 
 private:
-    const ResultatSolveur& r_;
+    const RechercheChiffres::ResultatSolveur& r_;
 };
 
 // Le tirage tel qu'un joueur l'écrit, pour nommer le cas fautif.
@@ -180,10 +180,10 @@ private Q_SLOTS:
 
 void TestSolveurHasard::chaqueTexteReleveEstUnCalculPermis()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     int sansSolution = 0;
     for (TirageTest t : tiragesAuHasard(1000, 314159)) {
-        ResultatSolveur r;
+        RechercheChiffres::ResultatSolveur r;
         r.remetAZero();
         Guetteur guetteur(r);
         solveur.ChiffresCherche(t.Plaques, t.Cible, r, &guetteur);
@@ -230,11 +230,11 @@ void TestSolveurHasard::chaqueTexteReleveEstUnCalculPermis()
 
 void TestSolveurHasard::laRechercheNaiveTrouveLaMemeChose()
 {
-    Solveur solveur;
+    RechercheChiffres::Solveur solveur;
     int sansSolution = 0;
     for (TirageTest t : tiragesAuHasard(3000, 271828)) {
         const Verdict naif = rechercheNaive(t.Plaques, t.Cible);
-        const ResultatSolveur r = cherche(solveur, t.Plaques, t.Cible);
+        const RechercheChiffres::ResultatSolveur r = cherche(solveur, t.Plaques, t.Cible);
         const QByteArray tirage = (texteTirage(t)
             + QStringLiteral(" : solveur %1, naïf %2").arg(r.Écart).arg(naif.ecart))
                                       .toUtf8();

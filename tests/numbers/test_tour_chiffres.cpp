@@ -16,7 +16,7 @@ struct Partie : PartieFenetre {
     // Le hasard qui fait sortir ces plaques de la réserve puis cette cible.
     void prevoitTirage(const std::vector<int>& plaques, int cible)
     {
-        const std::vector<double> valeurs = hasardPourTirage(plaques, cible);
+        const std::vector<double> valeurs = ReservePlaques::hasardPourTirage(plaques, cible);
         QVERIFY(!valeurs.empty());
         plateforme.tirages.insert(plateforme.tirages.end(), valeurs.begin(), valeurs.end());
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
         MotLong& f = partie.f();
         const int chiffres[] = { cible / 100, cible / 10 % 10, cible % 10 };
         for (int k = 1; k <= 3; ++k) {
-            const Rouleaux& r = f.chiffres.rouleaux;
+            const RouleauxCible::Rouleaux& r = f.chiffres.rouleaux;
             QCOMPARE(r.ComptePas[k], r.CompteCible[k]);
             QCOMPARE(int(r.CompteChiffre[k]), chiffres[k - 1]);
             // La fenêtre du rouleau montre bien ce chiffre.

@@ -40,7 +40,7 @@ struct Partie : PartieFenetre {
     // Un tour de chiffres lancé par la touche N, jusqu'à l'ouverture du côté du joueur.
     void chiffresAuClavier(const std::vector<int>& plaques, int cible)
     {
-        const auto valeurs = hasardPourTirage(plaques, cible);
+        const auto valeurs = ReservePlaques::hasardPourTirage(plaques, cible);
         plateforme.tirages.assign(valeurs.begin(), valeurs.end());
         touche(Qt::Key_N);
         finitRouleaux();

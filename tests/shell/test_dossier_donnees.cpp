@@ -57,7 +57,7 @@ private Q_SLOTS:
         if (installe)
             QVERIFY(poseDico(partage));
 
-        QCOMPARE(QString::fromStdString(dossierDonnees(chemin(bin)).string()),
+        QCOMPARE(QString::fromStdString(DossierDonnees::dossierDonnees(chemin(bin)).string()),
             attenduACote ? bin : partage);
     }
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTemporaryDir racine;
         const QString bin = racine.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin + QStringLiteral("/Dico.txt")));
-        QVERIFY(dossierDonnees(chemin(bin)) != chemin(bin));
+        QVERIFY(DossierDonnees::dossierDonnees(chemin(bin)) != chemin(bin));
     }
 };
 

@@ -47,7 +47,7 @@ public:
     // Le tirage de ces plaques, puis de cette cible.
     void prevoit(const std::vector<int>& plaques, int cible)
     {
-        const std::vector<double> valeurs = hasardPourTirage(plaques, cible);
+        const std::vector<double> valeurs = ReservePlaques::hasardPourTirage(plaques, cible);
         tirages.insert(tirages.end(), valeurs.begin(), valeurs.end());
     }
 };

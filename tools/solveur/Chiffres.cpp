@@ -22,7 +22,8 @@
 namespace {
 
 // Le relevé tel quel, solutions dans l'ordre de la recherche et doublons compris.
-std::string enJson(const LectureTirages::TirageChiffres& t, const ResultatSolveur& r)
+std::string enJson(
+    const LectureTirages::TirageChiffres& t, const RechercheChiffres::ResultatSolveur& r)
 {
     std::string s = "{\"plaques\":[";
     for (int i = 1; i <= 6; ++i) {
@@ -36,12 +37,12 @@ std::string enJson(const LectureTirages::TirageChiffres& t, const ResultatSolveu
     s += ",\"plaques_solution\":" + std::to_string(r.PlaquesSolution);
     s += ",\"ecart\":" + std::to_string(r.Écart);
     s += ",\"proche\":{\"valeur\":" + std::to_string(r.SolutionValeur[0]) + ",\"texte\":";
-    ecrisChaineJson(r.SolutionTexte[0], s);
+    Json::ecrisChaineJson(r.SolutionTexte[0], s);
     s += ",\"plaques\":" + std::to_string(r.PlaquesProche) + "},\"solutions\":[";
     for (std::int32_t k = 1; k <= r.NbSolutions; ++k) {
         if (k > 1)
             s += ',';
-        ecrisChaineJson(r.SolutionTexte[k], s);
+        Json::ecrisChaineJson(r.SolutionTexte[k], s);
     }
     s += "]}\n";
     return s;
@@ -49,23 +50,24 @@ std::string enJson(const LectureTirages::TirageChiffres& t, const ResultatSolveu
 
 void ecrisLignes(std::string_view texte, std::ostream& sortie)
 {
-    const auto lignes = developpe(texte);
+    const auto lignes = Developpement::developpe(texte);
     if (!lignes) {
         sortie << texte << '\n';
         return;
     }
-    for (const LigneSolution& l : *lignes)
+    for (const Developpement::LigneSolution& l : *lignes)
         sortie << l.gauche << ' ' << l.opérateur << ' ' << l.droite << " = " << l.résultat << '\n';
 }
 
-std::string enClair(const LectureTirages::TirageChiffres& t, const ResultatSolveur& r)
+std::string enClair(
+    const LectureTirages::TirageChiffres& t, const RechercheChiffres::ResultatSolveur& r)
 {
     std::ostringstream sortie;
     sortie << "Plaques :";
     for (int i = 1; i <= 6; ++i)
         sortie << ' ' << t.Plaques[i];
     sortie << "   Cible : " << t.Cible << '\n';
-    const ListeSolutions liste = construitSolutionsDistinctes(r);
+    const Distinctes::ListeSolutions liste = Distinctes::construitSolutionsDistinctes(r);
     if (r.NbSolutions >= 1) {
         ecrisLignes(r.SolutionTexte[r.SolutionChoisie], sortie);
         sortie << "Solutions distinctes : " << liste.NbSolutionsDistinctes << '\n';
@@ -105,7 +107,8 @@ int lanceChiffres(int argc, char** argv)
             aideChiffres(std::cout);
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
-            std::cerr << "quarnel-solveur chiffres : option inconnue « " << cite(arg) << " »\n";
+            std::cerr << "quarnel-solveur chiffres : option inconnue « " << SortieSolveur::cite(arg)
+                      << " »\n";
             aideChiffres(std::cerr);
             return 2;
         } else {
@@ -115,8 +118,8 @@ int lanceChiffres(int argc, char** argv)
         }
     }
 
-    Solveur solveur;
-    ResultatSolveur relevé;
+    RechercheChiffres::Solveur solveur;
+    RechercheChiffres::ResultatSolveur relevé;
     bool fautes = false;
     bool premier = true;
     bool ecritureRatee = false;
@@ -134,7 +137,8 @@ int lanceChiffres(int argc, char** argv)
         // Une ligne vide sépare deux tirages en clair.
         std::string reponse = json || premier ? std::string() : std::string("\n");
         reponse += json ? enJson(t, relevé) : enClair(t, relevé);
-        ecritureRatee = !ecrisTout(std::cout, reponse, std::cerr, "quarnel-solveur chiffres : ");
+        ecritureRatee = !SortieSolveur::ecrisTout(
+            std::cout, reponse, std::cerr, "quarnel-solveur chiffres : ");
         premier = false;
     };
 

@@ -35,7 +35,7 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
             return 0;
         }
         if (!arg.empty() && arg[0] == '-') {
-            erreurs << Prefixe << "option inconnue « " << cite(arg) << " »\n";
+            erreurs << Prefixe << "option inconnue « " << SortieSolveur::cite(arg) << " »\n";
             aideDefinition(erreurs);
             return 2;
         }
@@ -47,13 +47,13 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
         return 2;
     }
     const std::string& mot = mots.front();
-    if (Littre::replie(mot).empty()) {
-        erreurs << Prefixe << "« " << cite(mot) << " » n'est pas un mot de 1 à "
-                << Littre::LettresMax << " lettres\n";
+    if (StarDict::Littre::replie(mot).empty()) {
+        erreurs << Prefixe << "« " << SortieSolveur::cite(mot) << " » n'est pas un mot de 1 à "
+                << StarDict::Littre::LettresMax << " lettres\n";
         return 2;
     }
 
-    Littre littre(prefixeLittre, (dossier / "lemmes.txt").string());
+    StarDict::Littre littre(prefixeLittre, (dossier / "lemmes.txt").string());
     if (!littre.present()) {
         erreurs << Prefixe << "le Littré n'est pas installé (" << prefixeLittre
                 << ".ifo manque) ; sur Debian : sudo apt install stardict-xmlittre\n";
@@ -66,18 +66,19 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
     }
     const auto article = littre.cherche(mot);
     if (!article) {
-        erreurs << Prefixe << "le Littré n'a pas d'article pour « " << cite(mot) << " »\n";
+        erreurs << Prefixe << "le Littré n'a pas d'article pour « " << SortieSolveur::cite(mot)
+                << " »\n";
         return 1;
     }
     std::string texte = article->lemme.empty() ? std::string() : article->mot + " → ";
-    texte += article->vedette + '\n' + balisageEnTexte(article->balisage);
-    return ecrisTout(sortie, texte, erreurs, Prefixe) ? 0 : 1;
+    texte += article->vedette + '\n' + StarDict::balisageEnTexte(article->balisage);
+    return SortieSolveur::ecrisTout(sortie, texte, erreurs, Prefixe) ? 0 : 1;
 }
 
 int lanceDefinition(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
     // La table des lemmes est rangée avec Dico.txt, là où le jeu cherche ses données.
-    return modeDefinition(
-        arguments, Littre::prefixeParDefaut(), dossierDonneesDuProgramme(), std::cout, std::cerr);
+    return modeDefinition(arguments, StarDict::Littre::prefixeParDefaut(),
+        DossierDonnees::dossierDonneesDuProgramme(), std::cout, std::cerr);
 }

@@ -1,6 +1,8 @@
 // L'écriture JSON commune aux sous-commandes du solveur.
 #include "Json.h"
 
+namespace Json {
+
 void ecrisChaineJson(std::string_view texte, std::string& s)
 {
     s += '"';
@@ -19,3 +21,5 @@ void ecrisChaineJson(std::string_view texte, std::string& s)
     }
     s += '"';
 }
+
+} // namespace Json

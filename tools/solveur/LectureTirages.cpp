@@ -38,22 +38,23 @@ std::optional<TirageChiffres> lisTirageChiffres(std::string_view ligne, std::str
         const std::string_view mot = mots[k];
         const auto [fin, ec] = std::from_chars(mot.data(), mot.data() + mot.size(), nombres[k]);
         if (ec == std::errc::result_out_of_range && fin == mot.data() + mot.size()) {
-            erreur = "« " + cite(mot) + " » est bien trop grand pour une plaque ou une cible";
+            erreur = "« " + SortieSolveur::cite(mot)
+                + " » est bien trop grand pour une plaque ou une cible";
             return std::nullopt;
         }
         if (ec != std::errc() || fin != mot.data() + mot.size()) {
-            erreur = "« " + cite(mot) + " » n'est pas un nombre entier";
+            erreur = "« " + SortieSolveur::cite(mot) + " » n'est pas un nombre entier";
             return std::nullopt;
         }
     }
     const std::array<int, 6> plaques { nombres[0], nombres[1], nombres[2], nombres[3], nombres[4],
         nombres[5] };
-    if (!tirageDeLaReserve(plaques)) {
+    if (!ReservePlaques::tirageDeLaReserve(plaques)) {
         erreur = "ces plaques ne sortent pas de la réserve (1 à 10, 25, 50 et 75 deux fois "
                  "chacune, 100 une seule fois)";
         return std::nullopt;
     }
-    if (!cibleValide(nombres[6])) {
+    if (!ReservePlaques::cibleValide(nombres[6])) {
         erreur = "la cible " + std::to_string(nombres[6]) + " n'est pas entre 100 et 999";
         return std::nullopt;
     }
@@ -80,7 +81,8 @@ std::optional<std::string> lisTirageLettres(std::string_view ligne, std::string&
             std::size_t fin = i + 1;
             while (fin < ligne.size() && (static_cast<unsigned char>(ligne[fin]) & 0xC0) == 0x80)
                 ++fin;
-            erreur = "« " + cite(ligne.substr(i, fin - i)) + " » n'est pas une lettre de a à z";
+            erreur = "« " + SortieSolveur::cite(ligne.substr(i, fin - i))
+                + " » n'est pas une lettre de a à z";
             return std::nullopt;
         }
     }

@@ -20,12 +20,12 @@ constexpr std::string_view Prefixe = "quarnel-solveur lettres : ";
 std::string enJson(const RechercheMots::ResultatRecherche& r)
 {
     std::string s = "{\"tirage\":";
-    ecrisChaineJson(r.LettresTirées, s);
+    Json::ecrisChaineJson(r.LettresTirées, s);
     s += ",\"mots\":[";
     for (int i = 1; i <= r.NbMots; ++i) {
         if (i > 1)
             s += ',';
-        ecrisChaineJson(r.MotsTrouvés[static_cast<std::size_t>(i)], s);
+        Json::ecrisChaineJson(r.MotsTrouvés[static_cast<std::size_t>(i)], s);
     }
     s += "]}\n";
     return s;
@@ -71,7 +71,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
             aideLettres(sortie);
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
-            erreurs << Prefixe << "option inconnue « " << cite(arg) << " »\n";
+            erreurs << Prefixe << "option inconnue « " << SortieSolveur::cite(arg) << " »\n";
             aideLettres(erreurs);
             return 2;
         } else {
@@ -112,7 +112,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
         // Une ligne vide sépare deux tirages en clair.
         std::string reponse = json || premier ? std::string() : std::string("\n");
         reponse += json ? enJson(résultat) : enClair(résultat);
-        ecritureRatee = !ecrisTout(sortie, reponse, erreurs, Prefixe);
+        ecritureRatee = !SortieSolveur::ecrisTout(sortie, reponse, erreurs, Prefixe);
         premier = false;
     };
 
@@ -136,5 +136,6 @@ int lanceLettres(int argc, char** argv)
     const std::vector<std::string> arguments(argv, argv + argc);
     // Dico.txt est cherché comme le jeu le cherche : à côté de l'exécutable, sinon
     // dans le dossier des données installées.
-    return modeLettres(arguments, dossierDonneesDuProgramme(), std::cin, std::cout, std::cerr);
+    return modeLettres(
+        arguments, DossierDonnees::dossierDonneesDuProgramme(), std::cin, std::cout, std::cerr);
 }

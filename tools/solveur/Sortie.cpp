@@ -3,6 +3,8 @@
 
 #include <cerrno>
 
+namespace SortieSolveur {
+
 namespace {
 
 constexpr std::size_t CitationMax = 60;
@@ -86,3 +88,5 @@ bool ecrisTout(
             << " : arrêt\n";
     return false;
 }
+
+} // namespace SortieSolveur

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace SortieSolveur {
+
 // Le texte tel qu'un message d'erreur peut le citer : octets nuls, de contrôle ou hors
 // UTF-8 écrits \xNN, et coupé au-delà de quelques dizaines de caractères.
 std::string cite(std::string_view texte);
@@ -14,3 +16,5 @@ std::string cite(std::string_view texte);
 // sur `erreurs` et rend faux : il faut alors s'arrêter.
 bool ecrisTout(
     std::ostream& sortie, std::string_view texte, std::ostream& erreurs, std::string_view prefixe);
+
+} // namespace SortieSolveur

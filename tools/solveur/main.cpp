@@ -57,7 +57,8 @@ int main(int argc, char** argv)
             arguments.push_back(nullptr);
             return sc.lance(argc - 2, arguments.data());
         }
-        std::cerr << "quarnel-solveur : sous-commande inconnue « " << cite(nom) << " »\n\n";
+        std::cerr << "quarnel-solveur : sous-commande inconnue « " << SortieSolveur::cite(nom)
+                  << " »\n\n";
         break;
     }
     aide(std::cerr);
