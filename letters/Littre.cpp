@@ -312,6 +312,7 @@ std::string_view sansNumero(std::string_view vedette, int& numero)
 // la première en tête, pour que les clés se comparent comme les mots.
 struct Cle {
     std::uint64_t haute = 0, basse = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr) : l'outil voit un 0 dans le <=> par défaut.
     auto operator<=>(const Cle&) const = default;
 };
 

@@ -156,7 +156,7 @@ private:
 
     // Une demande bornée de toutes parts : silence, durée, taille, redirections, et
     // chaque redirection vérifiée avant d'être suivie.
-    void envoie(const QUrl& adresse, qint64 limite, Compteur compte, Fin fin)
+    void envoie(const QUrl& adresse, qint64 limite, const Compteur& compte, const Fin& fin)
     {
         QNetworkRequest requete(adresse);
         requete.setTransferTimeout(limites_.delaiMs);
@@ -369,9 +369,9 @@ void ChargeurEnLigne::charge(PanneauWeb* panneau, const QString& page)
     const int demande = ++derniereDemande_;
     panneaux_.insert(demande, panneau);
     Travailleur* travailleur = travailleur_;
-    const QUrl url = *adresse;
     QMetaObject::invokeMethod(
-        travailleur, [travailleur, demande, url] { travailleur->demandePage(demande, url); },
+        travailleur,
+        [travailleur, demande, url = *adresse] { travailleur->demandePage(demande, url); },
         Qt::QueuedConnection);
 }
 

@@ -56,9 +56,11 @@ PlateformeQt::PlateformeQt()
 {
     horloge_.start();
     // Les bruitages sont chargés une fois pour toutes : les rouleaux cliquent
-    // toutes les millisecondes et ne doivent jamais attendre un chargement.
+    // toutes les millisecondes et ne doivent jamais attendre un chargement. L'appel est
+    // écrit direct : pendant la construction, seule cette version-ci existe.
     for (const char* nom : Constantes::Bruitages)
-        son(dossierApplication() + QLatin1Char('/') + QLatin1String(nom) + QStringLiteral(".wav"));
+        son(PlateformeQt::dossierApplication() + QLatin1Char('/') + QLatin1String(nom)
+            + QStringLiteral(".wav"));
 }
 
 PlateformeQt::~PlateformeQt()
@@ -202,7 +204,7 @@ bool PlateformeQt::connecte() const
 QString PlateformeQt::siteEnLigne() const
 {
     // La variable d'environnement l'emporte sur le réglage de l'utilisateur.
-    const QString variable = qEnvironmentVariable("QUARNEL_SITE");
+    QString variable = qEnvironmentVariable("QUARNEL_SITE");
     if (!variable.isEmpty())
         return variable;
     return QSettings().value(QStringLiteral("enLigne/site")).toString();

@@ -16,9 +16,7 @@ shift || true
 cibles=("$@")
 [ ${#cibles[@]} -gt 0 ] || cibles=(dico developpe tirage_chiffres tirage_lettres)
 
-if ! command -v clang++ >/dev/null || ! dpkg -s libfuzzer-14-dev >/dev/null 2>&1; then
-    apt-get install -y --no-install-recommends clang libfuzzer-14-dev >/dev/null
-fi
+"$racine/tools/installe-dependances.sh" --tests
 
 construction="${QUARNEL_CONSTRUCTION_FUZZ:-$racine/build-fuzz}"
 cmake -S "$racine/tests/fuzz" -B "$construction" -DCMAKE_CXX_COMPILER=clang++ \

@@ -12,6 +12,8 @@ if [ "${1:-}" = "--tests" ]; then
         xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
     # Le vrai Littré, et le hunspell-fr dont la table des lemmes est refaite pour être vérifiée.
     paquets+=(stardict-xmlittre hunspell-fr-comprehensive)
+    # L'analyse statique, et clang avec libFuzzer pour les cibles de fuzzing.
+    paquets+=(clang-tidy clang libfuzzer-14-dev)
 fi
 
 manquants=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installe ce qui manque, construit tout avec les avertissements en erreurs,
 # vérifie la mise en forme, lance tous les tests, puis les relance sous
-# AddressSanitizer et UndefinedBehaviorSanitizer.
+# AddressSanitizer et UndefinedBehaviorSanitizer ; passe clang-tidy et chaque cible de
+# fuzzing une demi-minute ; finit par le paquet Debian.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$racine"
@@ -16,6 +17,12 @@ echo "== Construction et tests"
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_WERROR=ON -DQUARNEL_BENCH=ON
 cmake --build build-tests -j"$jobs"
 (cd build-tests && ctest --output-on-failure -j"$jobs")
+
+echo "== Analyse statique"
+tools/tidy.sh build-tests
+
+echo "== Fuzzing, 30 s par cible"
+tools/fuzz.sh 30
 
 echo "== Tests sous AddressSanitizer et UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_WERROR=ON -DQUARNEL_SANITIZE=ON \
