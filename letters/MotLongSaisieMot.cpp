@@ -38,8 +38,10 @@ void MotLong::bougeTuile(int Index, int left, int top, bool laissePasserChaquePa
 
 void MotLong::TiragePic_Click(int Index)
 {
-    if (lettres.RetourEnCours == Vrai || LettresPrêtes == Faux || TirageLettresCmd->Visible()
-        || TiragePic[Index]->Top() != LigneTirage)
+    // Les tuiles d'un tour de lettres abandonné par « Rejouer » restent à leur place sous
+    // le mur : pendant un tour de chiffres, elles ne doivent plus rien commencer.
+    if (Jeu != JeuLettres || lettres.RetourEnCours == Vrai || LettresPrêtes == Faux
+        || TirageLettresCmd->Visible() || TiragePic[Index]->Top() != LigneTirage)
         return;
     TiragePic[Index]->ZOrder();
     bougeTuile(Index, caseTuile(lettres.NbLettresMot), LigneMot, false);

@@ -338,4 +338,8 @@ void MotLong::abandonneCalcul()
     chiffres.rouleaux.actif = {};
     chiffres.AttendNombre = false;
     chiffres.AttendOpération = false;
+    // Les lignes d'un calcul abandonné ne s'annulent plus : sans cela, annuler la première
+    // (retour arrière au clavier) rendrait les nombres cliquables après « Rejouer ».
+    for (int ligne = 1; ligne <= 5; ++ligne)
+        rendsAnnuleInactif(ligne);
 }

@@ -383,6 +383,27 @@ private Q_SLOTS:
         QCOMPARE(f.LetTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
     }
 
+    void lesTuilesDUnTourAbandonneRestentInertes()
+    {
+        // « Rejouer » au milieu d'un tour de lettres, puis un tour de chiffres : les tuiles
+        // restées sous le mur ne commencent plus de mot, et « Valider » des lettres ne
+        // revient pas compter un tour de lettres au milieu des chiffres.
+        Partie partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        partie.epelle("ma");
+        f.RejouerCmd_Click();
+        f.TirageChiffresCmd_Click();
+        QCOMPARE(f.Jeu, JeuChiffres);
+
+        const std::string avant = f.lettres.MotJoueur;
+        partie.epelle("son");
+        QCOMPARE(f.lettres.MotJoueur, avant);
+        QVERIFY(f.LettresJouerCmd->isHidden());
+        QVERIFY(f.LettresAnnulerCmd->isHidden());
+    }
+
     void uneNouvellePartieMursBaissesSecoueSeulement()
     {
         Partie partie;

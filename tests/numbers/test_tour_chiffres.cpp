@@ -661,6 +661,32 @@ private Q_SLOTS:
         partie.nombre(3);
         QCOMPARE(f.TotalJoueur, 8);
     }
+
+    void uneLigneDUnCalculAbandonneNeSAnnulePlus()
+    {
+        // Après « Rejouer », la ligne faite ne s'annule plus (retour arrière au clavier) :
+        // sinon les plaques redevenaient cliquables et « Effacer » reparaissait entre deux
+        // tours.
+        Partie partie;
+        partie.joueTirage(TiragePlat, 803);
+        MotLong& f = partie.f();
+        partie.ligne(100, '+', 8);
+        f.RejouerCmd_Click();
+
+        QTest::keyClick(&f, Qt::Key_Backspace);
+        f.Annule_Click(1);
+        QVERIFY(!f.chiffres.AttendNombre);
+        f.Chlbl_Click(2);
+        QVERIFY(f.ChiffresAnnulerCmd->isHidden());
+        QCOMPARE(f.chiffres.CaseCalcul, 3);
+
+        partie.joueTirage(TiragePlat, 803);
+        QCOMPARE(f.ChiTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
+        partie.ligne(100, '*', 8);
+        partie.operation('+');
+        partie.nombre(3);
+        QCOMPARE(f.TotalJoueur, 8);
+    }
 };
 
 QTEST_MAIN(TestTourChiffres)

@@ -1,7 +1,12 @@
 // L'endurance : mille tours joués au hasard par les traitements, comme un joueur qui
 // cliquerait n'importe où sur ce qui est montré, taperait n'importe quoi et laisserait
-// l'horloge courir. Rien ne doit casser, et l'état du jeu doit rester cohérent.
+// l'horloge courir. Rien ne doit casser, et l'état du jeu doit rester cohérent : après
+// chaque geste, un témoin vérifie les totaux, les compteurs, les boutons du déroulement,
+// l'état d'un tour qui commence et la réponse de l'ordinateur.
 #include "PartieFenetre.h"
+#include "RechercheMots.h"
+#include "SolutionsDistinctes.h"
+#include "Solveur.h"
 
 #include <QTest>
 
@@ -33,6 +38,161 @@ std::vector<std::function<void()>> clicsPossibles(MotLong& f)
     return clics;
 }
 
+// Ce qui doit toujours tenir, vérifié après chaque geste. Le témoin garde ce qu'il a vu au
+// geste précédent pour reconnaître un tour qui commence, un tour compté, une partie
+// remise à zéro.
+class Temoin {
+public:
+    explicit Temoin(MotLong& f)
+        : f_(f)
+    {
+    }
+
+    // Rend une description du premier écart trouvé, ou une chaîne vide.
+    QString verifie()
+    {
+        const int tirages = f_.NbTiragesLettres + f_.NbTiragesChiffres;
+        const bool entreDeuxTours = f_.TirageLettresCmd->isVisibleTo(&f_);
+        QString ecart;
+        const auto exige = [&](bool vrai, const QString& quoi) {
+            if (!vrai && ecart.isEmpty())
+                ecart = QStringLiteral("tour %1 : %2").arg(tirages).arg(quoi);
+        };
+
+        if (tirages == 0) {
+            // Une nouvelle partie (« Rejouer ») : tout repart de zéro.
+            exige(f_.TotalJoueur == 0 && f_.TotalOrdinateur == 0, "totaux d'une partie neuve");
+            sommeJoueur_ = sommeOrdinateur_ = 0;
+            dernierTourCompte_ = 0;
+        } else if (tirages != tirages_) {
+            exige(tirages == tirages_ + 1, "deux tirages d'un coup");
+            verifieTourNeuf(exige);
+        }
+
+        // Les totaux ne bougent qu'une fois par tour, des points de ce tour.
+        if (f_.TotalJoueur != sommeJoueur_ || f_.TotalOrdinateur != sommeOrdinateur_) {
+            exige(dernierTourCompte_ != tirages, "un tour compté deux fois");
+            dernierTourCompte_ = tirages;
+            sommeJoueur_ += f_.PointsJoueur;
+            sommeOrdinateur_ += f_.PointsOrdinateur;
+            exige(f_.TotalJoueur == sommeJoueur_ && f_.TotalOrdinateur == sommeOrdinateur_,
+                QStringLiteral("totaux %1/%2 pour une somme des points de %3/%4")
+                    .arg(f_.TotalJoueur)
+                    .arg(f_.TotalOrdinateur)
+                    .arg(sommeJoueur_)
+                    .arg(sommeOrdinateur_));
+            verifiePoints(exige);
+        }
+
+        // Entre deux tours, rien du tour fini ne reste à jouer.
+        if (entreDeuxTours) {
+            const std::pair<const char*, QWidget*> boutonsDuTour[] = {
+                { "LettresJouerCmd", f_.LettresJouerCmd },
+                { "LettresAnnulerCmd", f_.LettresAnnulerCmd },
+                { "AutoCmd", f_.AutoCmd },
+                { "TirageCmd(0)", f_.TirageCmd[0] },
+                { "TirageCmd(1)", f_.TirageCmd[1] },
+                { "ChiffresJouerCmd", f_.ChiffresJouerCmd },
+                { "ChiffresAnnulerCmd", f_.ChiffresAnnulerCmd },
+            };
+            for (const auto& [nom, bouton] : boutonsDuTour)
+                exige(!bouton->isVisibleTo(&f_),
+                    QStringLiteral("%1 montré entre deux tours").arg(QLatin1String(nom)));
+            exige(!f_.ChronoTimer->Enabled(), "l'horloge tourne entre deux tours");
+            exige(f_.TirageChiffresCmd->isVisibleTo(&f_), "« Chiffres » caché entre deux tours");
+            if (tirages > 0 && !entreDeuxTours_)
+                verifieReponse(exige);
+        }
+
+        tirages_ = tirages;
+        entreDeuxTours_ = entreDeuxTours;
+        return ecart;
+    }
+
+private:
+    // Un tour qui commence part d'un état neuf, et son compteur est celui qu'on montre.
+    template <typename Exige> void verifieTourNeuf(const Exige& exige)
+    {
+        if (f_.Jeu == JeuLettres) {
+            exige(f_.lettres.MotJoueur.empty() && f_.lettres.NbLettresMot == 0
+                    && f_.lettres.MotJoué == 0 && f_.lettres.NbMots == 0,
+                "un tour de lettres qui garde le mot du tour d'avant");
+            exige(
+                f_.LetTirLbl->Caption() == QStringLiteral("Tirage N° %1").arg(f_.NbTiragesLettres),
+                "compteur des tirages de lettres");
+        } else {
+            exige(f_.Jeu == JeuChiffres, "un tirage sans jeu");
+            const TourChiffres& c = f_.chiffres;
+            exige(c.CaseCalcul == 1 && c.LigneCalcul == 1 && !c.CalculJoué && c.CompteClignote == 0
+                    && c.SolutionAffichée == 0,
+                "un tour de chiffres qui garde le calcul du tour d'avant");
+            exige(
+                f_.ChiTirLbl->Caption() == QStringLiteral("Tirage N° %1").arg(f_.NbTiragesChiffres),
+                "compteur des tirages de chiffres");
+        }
+    }
+
+    // Les points du tour suivent la règle de leur jeu.
+    template <typename Exige> void verifiePoints(const Exige& exige)
+    {
+        if (f_.Jeu == JeuLettres) {
+            const TourLettres& l = f_.lettres;
+            exige(f_.PointsOrdinateur == l.MotsTrouvés[1].size(), "points de l'ordinateur");
+            // Le mot du joueur n'est plus là (sa ligne est vidée avant le compte) : ses points
+            // sont la longueur d'un mot de la liste, ou rien.
+            const auto fin = l.MotsTrouvés.begin() + 1 + l.NbMots;
+            const bool longueurDUnMot = std::any_of(l.MotsTrouvés.begin() + 1, fin,
+                [&](const std::string& mot) { return mot.size() == f_.PointsJoueur; });
+            exige(f_.PointsJoueur == 0 || longueurDUnMot, "points du joueur");
+        } else {
+            const int j = f_.PointsJoueur, o = f_.PointsOrdinateur;
+            exige((j == 8 && o == 8) || (j == 6 && o == 6) || (j == 4 && (o == 8 || o == 6)),
+                QStringLiteral("points %1/%2 hors de la règle").arg(j).arg(o));
+            exige(o == 8 || f_.chiffres.relevé.NbSolutions == 0,
+                "6 points à l'ordinateur qui avait une solution");
+        }
+    }
+
+    // La réponse de l'ordinateur est celle des recherches pures sur le même tirage.
+    template <typename Exige> void verifieReponse(const Exige& exige)
+    {
+        if (f_.Jeu == JeuLettres) {
+            const TourLettres& l = f_.lettres;
+            if (l.LettresTirées.size() != 9)
+                return; // tour abandonné avant la neuvième lettre
+            RechercheMots::ResultatRecherche r;
+            RechercheMots::LettresCherche(l.LettresTirées, f_.Dico, f_.BlocDébut, f_.BlocFin, r);
+            // Le mot de l'ordinateur passe en capitales quand il s'écrit avec les tuiles.
+            const auto pareils = [](const std::string& a, const std::string& b) {
+                return QString::fromStdString(a).toLower() == QString::fromStdString(b).toLower();
+            };
+            exige(r.NbMots == l.NbMots
+                    && std::equal(r.MotsTrouvés.begin() + 1, r.MotsTrouvés.begin() + 1 + r.NbMots,
+                        l.MotsTrouvés.begin() + 1, pareils),
+                QStringLiteral("mots de %1").arg(QString::fromStdString(l.LettresTirées)));
+        } else {
+            const TourChiffres& c = f_.chiffres;
+            if (c.Cible == 0)
+                return;
+            std::array<std::int32_t, 7> plaques = c.Plaques;
+            RechercheChiffres::ResultatSolveur r;
+            solveur_.ChiffresCherche(plaques, c.Cible, r);
+            const Distinctes::ListeSolutions liste = Distinctes::construitSolutionsDistinctes(r);
+            exige(r.Écart == c.relevé.Écart && r.NbSolutions == c.relevé.NbSolutions
+                    && liste.SolutionsDistinctes == c.solutions.SolutionsDistinctes,
+                QStringLiteral("solutions de %1").arg(c.Cible));
+        }
+    }
+
+    MotLong& f_;
+    RechercheChiffres::Solveur solveur_;
+    int tirages_ = 0;
+    bool entreDeuxTours_ = true;
+    int sommeJoueur_ = 0;
+    int sommeOrdinateur_ = 0;
+    int dernierTourCompte_ = 0;
+};
+
 } // namespace
 
 class TestEndurance : public QObject {
@@ -43,6 +203,7 @@ private Q_SLOTS:
     {
         PartieFenetre partie;
         MotLong& f = partie.f();
+        Temoin temoin(f);
         std::mt19937 hasard(20261212);
         const auto tire = [&](int n) { return int(hasard() % unsigned(n)); };
         const QString touches = QStringLiteral("lncvLN 0123456789+-*/xEAISTRUO");
@@ -81,6 +242,8 @@ private Q_SLOTS:
             }
 
             // L'état reste celui d'une partie possible.
+            const QString ecart = temoin.verifie();
+            QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
             QVERIFY(f.TotalJoueur <= f.TotalOrdinateur);
             QVERIFY(f.chiffres.CaseCalcul >= 1 && f.chiffres.CaseCalcul <= 11);
             QVERIFY(f.chiffres.LigneCalcul >= 1 && f.chiffres.LigneCalcul <= 6);
