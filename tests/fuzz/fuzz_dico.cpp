@@ -3,11 +3,12 @@
 // une table dont chaque enregistrement est une signature juste suivie de son mot.
 //
 // L'entrée se lit par groupes de quatre octets : trois pour la position (modulo la taille
-// du fichier), un pour l'octet posé là. S'il reste un octet, le fichier perd autant
-// d'octets, plus un, à la fin.
+// du fichier), un pour l'octet posé là. S'il reste un à trois octets, ils forment un
+// nombre n (poids faible d'abord) et le fichier perd n + 1 octets à la fin.
 #include "Dictionnaire.h"
 #include "Exige.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -39,8 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             % tampon.size();
         tampon[position] = static_cast<char>(donnees[k + 3]);
     }
-    if (k < taille)
-        tampon.resize(tampon.size() - 1 - donnees[k]);
+    if (k < taille) {
+        std::size_t coupe = 0;
+        for (std::size_t i = taille; i-- > k;)
+            coupe = coupe << 8 | donnees[i];
+        tampon.resize(tampon.size() - std::min(coupe + 1, tampon.size()));
+    }
 
     Dictionnaire::TableDico Dico;
     int dernierProgres = 0;
