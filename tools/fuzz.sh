@@ -19,10 +19,14 @@ cibles=("$@")
 "$racine/tools/installe-dependances.sh" --tests
 
 construction="${QUARNEL_CONSTRUCTION_FUZZ:-$racine/build-fuzz}"
-cmake -S "$racine/tests/fuzz" -B "$construction" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$construction" -j"$(nproc)" >/dev/null
 mkdir -p "$construction/trouvailles"
+if ! { cmake -S "$racine/tests/fuzz" -B "$construction" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build "$construction" -j"$(nproc)"; } \
+    >"$construction/construction.log" 2>&1; then
+    tail -40 "$construction/construction.log"
+    echo "!! les cibles de fuzzing ne se construisent pas" >&2
+    exit 1
+fi
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 statut=0
