@@ -48,6 +48,9 @@ public:
     {
     }
 
+    // Les tours dont les totaux ont bougé, depuis le début de l'essai.
+    int toursComptes() const { return toursComptes_; }
+
     // Rend une description du premier écart trouvé, ou une chaîne vide.
     QString verifie()
     {
@@ -73,6 +76,7 @@ public:
         if (f_.TotalJoueur != sommeJoueur_ || f_.TotalOrdinateur != sommeOrdinateur_) {
             exige(dernierTourCompte_ != tirages, "un tour compté deux fois");
             dernierTourCompte_ = tirages;
+            ++toursComptes_;
             sommeJoueur_ += f_.PointsJoueur;
             sommeOrdinateur_ += f_.PointsOrdinateur;
             exige(f_.TotalJoueur == sommeJoueur_ && f_.TotalOrdinateur == sommeOrdinateur_,
@@ -191,6 +195,7 @@ private:
     int sommeJoueur_ = 0;
     int sommeOrdinateur_ = 0;
     int dernierTourCompte_ = 0;
+    int toursComptes_ = 0;
 };
 
 } // namespace
@@ -204,7 +209,10 @@ private Q_SLOTS:
         PartieFenetre partie;
         MotLong& f = partie.f();
         Temoin temoin(f);
-        std::mt19937 hasard(20261212);
+        // Une autre graine se donne par QUARNEL_GRAINE, pour chercher plus loin à la main.
+        bool graineDonnee = false;
+        const unsigned graine = qEnvironmentVariableIntValue("QUARNEL_GRAINE", &graineDonnee);
+        std::mt19937 hasard(graineDonnee ? graine : 20261212);
         const auto tire = [&](int n) { return int(hasard() % unsigned(n)); };
         const QString touches = QStringLiteral("lncvLN 0123456789+-*/xEAISTRUO");
         int tours = 0;
@@ -251,7 +259,8 @@ private Q_SLOTS:
             QVERIFY(f.lettres.NbLettresMot <= 9);
             QCOMPARE(partie.plateforme.fins, 0);
         }
-        QVERIFY(f.TotalOrdinateur > 0);
+        // Le hasard a bien joué des tours jusqu'au compte, pas seulement des débuts.
+        QVERIFY(temoin.toursComptes() > 100);
     }
 };
 
