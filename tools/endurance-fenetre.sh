@@ -4,10 +4,12 @@
 # chaque minute. Échoue si le jeu meurt en route, s'il ne sort pas proprement à la fin, ou
 # si sa mémoire grossit de plus de 32 Mio après la deuxième minute.
 #
-#   tools/endurance-fenetre.sh [MINUTES] [GRAINE]
-# Le jeu est celui de build/ (QUARNEL=chemin pour un autre).
+#   tools/endurance-fenetre.sh [MINUTES] [GRAINE] [DOSSIER]
+# Le jeu est celui de build/ (QUARNEL=chemin pour un autre). Avec DOSSIER, une capture de
+# l'écran y est écrite à chaque minute, pour voir où le hasard a mené la partie.
 set -euo pipefail
 minutes="${1:-10}"
+captures="${3:-}"
 graine="${2:-1}"
 RANDOM=$graine
 source "$(dirname "$0")/ecran-virtuel.sh"
@@ -60,6 +62,7 @@ for ((m = 1; m <= minutes; m++)); do
     done
     releves[m]=$(rss)
     echo "minute $m : ${releves[m]} Mio ($gestes gestes)"
+    [ -z "$captures" ] || photo "$captures/endurance-$m.png" >/dev/null
 done
 
 # Une fin normale : SIGTERM passe par la sortie du jeu, qui doit rendre 0.
