@@ -3,6 +3,7 @@
 // la boucle d'événements, et la photo d'une fenêtre.
 #pragma once
 
+#include "MotLong.h"
 #include "Plaques.h"
 #include "PlateformeQt.h"
 #include "SacLettres.h"
@@ -72,14 +73,22 @@ inline void photographie(QWidget& fenetre, const QDir& dossier, const char* nom)
     std::printf("Capture écrite dans %s\n", qPrintable(chemin));
 }
 
-// Le début commun des programmes : la police du plateau, et le dossier des images donné en
-// argument ; rien quand il manque, après avoir écrit l'emploi.
-inline std::optional<QDir> dossierDesCaptures(int argc, char* argv[])
+// Le début commun des programmes : la police du plateau, le dossier des images donné en
+// argument, la fenêtre sur la plateforme scriptée. `scenario` joue la partie et la
+// photographie ; son statut est celui du programme (2 quand le dossier manque).
+using Photo = std::function<void(const char* nom)>;
+using Scenario = std::function<int(MotLong& f, PlateformeScriptee& plateforme, const Photo& photo)>;
+
+inline int joueCaptures(int argc, char* argv[], const Scenario& scenario)
 {
+    QApplication application(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     if (argc < 2) {
         std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);
-        return std::nullopt;
+        return 2;
     }
-    return QDir(QString::fromLocal8Bit(argv[1]));
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    PlateformeScriptee plateforme;
+    MotLong f(plateforme);
+    return scenario(f, plateforme, [&](const char* nom) { photographie(f, dossier, nom); });
 }

@@ -17,72 +17,67 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    const auto dossierChoisi = dossierDesCaptures(argc, argv);
-    if (!dossierChoisi)
-        return 2;
-    const QDir& dossier = *dossierChoisi;
-    PlateformeScriptee plateforme;
-    MotLong f(plateforme);
-    const auto photo = [&](const char* nom) { photographie(f, dossier, nom); };
-    const auto nombre = [&](int valeur, int pause = 250) {
-        for (int i = 1; i <= 11; ++i)
-            if (!f.CerclePic[i]->isHidden() && f.Chlbl[i]->isEnabled()
-                && f.Chlbl[i]->Caption() == QString::number(valeur)) {
-                f.Chlbl_Click(i);
-                attends(pause);
-                return;
-            }
-    };
-    const auto operation = [&](int index) {
-        f.OPgrand_Click(index);
-        attends(250);
-    };
-    const auto finDesRouleaux = [&] { return f.ChronoTimer->Enabled(); };
+    return joueCaptures(
+        argc, argv, [](MotLong& f, PlateformeScriptee& plateforme, const Photo& photo) {
+            const auto nombre = [&](int valeur, int pause = 250) {
+                for (int i = 1; i <= 11; ++i)
+                    if (!f.CerclePic[i]->isHidden() && f.Chlbl[i]->isEnabled()
+                        && f.Chlbl[i]->Caption() == QString::number(valeur)) {
+                        f.Chlbl_Click(i);
+                        attends(pause);
+                        return;
+                    }
+            };
+            const auto operation = [&](int index) {
+                f.OPgrand_Click(index);
+                attends(250);
+            };
+            const auto finDesRouleaux = [&] { return f.ChronoTimer->Enabled(); };
 
-    f.Form_Load();
-    attends(300);
+            f.Form_Load();
+            attends(300);
 
-    // Premier tour : 75 25 10 9 8 7 pour 100, plein de solutions.
-    plateforme.prevoit({ 9, 75, 7, 25, 8, 10 }, 100);
-    // Les plaques arrivent pendant la recherche, qui laisse passer les événements :
-    // la photo se prend quand la quatrième vient d'apparaître.
-    QTimer guet;
-    QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (!f.CerclePic[4]->isHidden()) {
-            guet.stop();
-            photo("chiffres-plaques.png");
-        }
-    });
-    guet.start(10);
-    f.TirageChiffresCmd_Click();
-    attends(1000);
-    photo("chiffres-rouleaux.png");
-    attendsQue(finDesRouleaux);
-    attends(400);
-    nombre(9);
-    operation(4);
-    nombre(7, 100); // 9 ÷ 7 n'est pas entier : la ligne clignote
-    photo("chiffres-refus.png");
-    attendsQue([&] { return !f.TimerMessage->Enabled(); });
-    nombre(75);
-    operation(1);
-    nombre(25); // 100 : la ligne propose le calcul d'elle-même
-    attends(400);
-    photo("chiffres-solutions.png");
+            // Premier tour : 75 25 10 9 8 7 pour 100, plein de solutions.
+            plateforme.prevoit({ 9, 75, 7, 25, 8, 10 }, 100);
+            // Les plaques arrivent pendant la recherche, qui laisse passer les événements :
+            // la photo se prend quand la quatrième vient d'apparaître.
+            QTimer guet;
+            QObject::connect(&guet, &QTimer::timeout, [&] {
+                if (!f.CerclePic[4]->isHidden()) {
+                    guet.stop();
+                    photo("chiffres-plaques.png");
+                }
+            });
+            guet.start(10);
+            f.TirageChiffresCmd_Click();
+            attends(1000);
+            photo("chiffres-rouleaux.png");
+            attendsQue(finDesRouleaux);
+            attends(400);
+            nombre(9);
+            operation(4);
+            nombre(7, 100); // 9 ÷ 7 n'est pas entier : la ligne clignote
+            photo("chiffres-refus.png");
+            attendsQue([&] { return !f.TimerMessage->Enabled(); });
+            nombre(75);
+            operation(1);
+            nombre(25); // 100 : la ligne propose le calcul d'elle-même
+            attends(400);
+            photo("chiffres-solutions.png");
 
-    // Deuxième tour : 100 75 75 6 5 2 pour 449, que rien n'atteint.
-    plateforme.prevoit({ 100, 75, 75, 6, 5, 2 }, 449);
-    f.TirageChiffresCmd_Click();
-    attendsQue(finDesRouleaux);
-    attends(400);
-    nombre(75);
-    operation(3);
-    nombre(5);
-    operation(1);
-    nombre(75);
-    f.ChiffresJouerCmd_Click();
-    attends(400);
-    photo("chiffres-sans-solution.png");
-    return 0;
+            // Deuxième tour : 100 75 75 6 5 2 pour 449, que rien n'atteint.
+            plateforme.prevoit({ 100, 75, 75, 6, 5, 2 }, 449);
+            f.TirageChiffresCmd_Click();
+            attendsQue(finDesRouleaux);
+            attends(400);
+            nombre(75);
+            operation(3);
+            nombre(5);
+            operation(1);
+            nombre(75);
+            f.ChiffresJouerCmd_Click();
+            attends(400);
+            photo("chiffres-sans-solution.png");
+            return 0;
+        });
 }

@@ -46,37 +46,32 @@ void tape(QWidget& fenetre, const QString& texte, int pauseMs)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    const auto dossierChoisi = dossierDesCaptures(argc, argv);
-    if (!dossierChoisi)
-        return 2;
-    const QDir& dossier = *dossierChoisi;
-    PlateformeScriptee plateforme;
-    MotLong f(plateforme);
+    return joueCaptures(
+        argc, argv, [](MotLong& f, PlateformeScriptee& plateforme, const Photo& photo) {
+            // Une touche pendant le titre l'achève d'un coup.
+            QTimer::singleShot(800, [&] { frappe(f, Qt::Key_Space, QStringLiteral(" ")); });
+            f.Form_Load();
+            attends(300);
 
-    // Une touche pendant le titre l'achève d'un coup.
-    QTimer::singleShot(800, [&] { frappe(f, Qt::Key_Space, QStringLiteral(" ")); });
-    f.Form_Load();
-    attends(300);
+            // M A I S O N S E T : chaque tuile tirée par C ou V selon sa nature.
+            for (int tuile : { 128, 1, 49, 168, 65, 138, 169, 19, 180 })
+                plateforme.prevoitTuile(tuile);
+            tape(f, QStringLiteral("l"), 1500);
+            tape(f, QStringLiteral("cvvcvccvc"), 350);
+            attends(500);
+            tape(f, QStringLiteral("maison"), 250);
+            attends(400);
+            photo("clavier-lettres.png");
+            tape(f, QStringLiteral("s\r"), 300);
+            attendsQue([&] { return !f.TirageChiffresCmd->isHidden(); });
 
-    // M A I S O N S E T : chaque tuile tirée par C ou V selon sa nature.
-    for (int tuile : { 128, 1, 49, 168, 65, 138, 169, 19, 180 })
-        plateforme.prevoitTuile(tuile);
-    tape(f, QStringLiteral("l"), 1500);
-    tape(f, QStringLiteral("cvvcvccvc"), 350);
-    attends(500);
-    tape(f, QStringLiteral("maison"), 250);
-    attends(400);
-    photographie(f, dossier, "clavier-lettres.png");
-    tape(f, QStringLiteral("s\r"), 300);
-    attendsQue([&] { return !f.TirageChiffresCmd->isHidden(); });
-
-    plateforme.prevoit({ 100, 8, 7, 6, 5, 3 }, 803);
-    tape(f, QStringLiteral("n"), 100);
-    attendsQue([&] { return f.ChronoTimer->Enabled(); });
-    attends(300);
-    tape(f, QStringLiteral("100*8+"), 300);
-    attends(300);
-    photographie(f, dossier, "clavier-chiffres.png");
-    return 0;
+            plateforme.prevoit({ 100, 8, 7, 6, 5, 3 }, 803);
+            tape(f, QStringLiteral("n"), 100);
+            attendsQue([&] { return f.ChronoTimer->Enabled(); });
+            attends(300);
+            tape(f, QStringLiteral("100*8+"), 300);
+            attends(300);
+            photo("clavier-chiffres.png");
+            return 0;
+        });
 }

@@ -21,52 +21,49 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    const auto dossierChoisi = dossierDesCaptures(argc, argv);
-    if (!dossierChoisi)
-        return 2;
-    const QDir& dossier = *dossierChoisi;
-    PlateformeScriptee plateforme;
-    MotLong f(plateforme);
-    if (!f.BulleDef) {
-        std::fprintf(stderr, "Le Littré n'est pas installé : sudo apt install stardict-xmlittre\n");
-        return 1;
-    }
-    f.Form_Load();
-    attends(300);
-
-    f.TirageLettresCmd_Click();
-    attends(800);
-    for (int t : { 128, 1, 49, 168, 65, 138, 169, 19, 180 }) {
-        plateforme.prevoitTuile(t);
-        f.TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
-    }
-    attendsQue([&] { return f.LettresPrêtes != 0; });
-    for (const char* c = "maisons"; *c; ++c)
-        for (int j = 0; j < 9; ++j)
-            if (f.TiragePic[j]->Top() == Constantes::LigneTirage
-                && f.LettresLbl[j]->Caption() == QString(QLatin1Char(*c - 'a' + 'A'))) {
-                f.TiragePic_Click(j);
-                break;
+    return joueCaptures(
+        argc, argv, [](MotLong& f, PlateformeScriptee& plateforme, const Photo& photo) {
+            if (!f.BulleDef) {
+                std::fprintf(
+                    stderr, "Le Littré n'est pas installé : sudo apt install stardict-xmlittre\n");
+                return 1;
             }
-    f.LettresJouerCmd_Click();
-    attendsQue([&] { return !f.TirageLettresCmd->isHidden(); });
-    attends(600);
+            f.Form_Load();
+            attends(300);
 
-    // La souris entre dans la liste et s'arrête sur « 7 MAISONS » : la bulle s'ouvre après
-    // son attente, sur la vraie minuterie.
-    QWidget* zone = f.LettresList->viewport();
-    const QListWidgetItem* element = f.LettresList->currentItem();
-    if (!element)
-        return 1;
-    const QPoint centre = f.LettresList->visualItemRect(element).center();
-    QEvent entree(QEvent::Enter);
-    QApplication::sendEvent(zone, &entree);
-    QMouseEvent survol(QEvent::MouseMove, centre, zone->mapToGlobal(centre), Qt::NoButton,
-        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(zone, &survol);
-    attendsQue([&] { return f.BulleDef->isVisible(); });
-    attends(300);
-    photographie(f, dossier, "definition-liste.png");
-    return 0;
+            f.TirageLettresCmd_Click();
+            attends(800);
+            for (int t : { 128, 1, 49, 168, 65, 138, 169, 19, 180 }) {
+                plateforme.prevoitTuile(t);
+                f.TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
+            }
+            attendsQue([&] { return f.LettresPrêtes != 0; });
+            for (const char* c = "maisons"; *c; ++c)
+                for (int j = 0; j < 9; ++j)
+                    if (f.TiragePic[j]->Top() == Constantes::LigneTirage
+                        && f.LettresLbl[j]->Caption() == QString(QLatin1Char(*c - 'a' + 'A'))) {
+                        f.TiragePic_Click(j);
+                        break;
+                    }
+            f.LettresJouerCmd_Click();
+            attendsQue([&] { return !f.TirageLettresCmd->isHidden(); });
+            attends(600);
+
+            // La souris entre dans la liste et s'arrête sur « 7 MAISONS » : la bulle s'ouvre après
+            // son attente, sur la vraie minuterie.
+            QWidget* zone = f.LettresList->viewport();
+            const QListWidgetItem* element = f.LettresList->currentItem();
+            if (!element)
+                return 1;
+            const QPoint centre = f.LettresList->visualItemRect(element).center();
+            QEvent entree(QEvent::Enter);
+            QApplication::sendEvent(zone, &entree);
+            QMouseEvent survol(QEvent::MouseMove, centre, zone->mapToGlobal(centre), Qt::NoButton,
+                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &survol);
+            attendsQue([&] { return f.BulleDef->isVisible(); });
+            attends(300);
+            photo("definition-liste.png");
+            return 0;
+        });
 }

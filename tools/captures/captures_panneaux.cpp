@@ -14,23 +14,17 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    const auto dossierChoisi = dossierDesCaptures(argc, argv);
-    if (!dossierChoisi)
-        return 2;
-    const QDir& dossier = *dossierChoisi;
-    PlateformeScriptee plateforme;
-    MotLong f(plateforme);
-    const auto photo = [&](const char* nom) { photographie(f, dossier, nom); };
+    return joueCaptures(
+        argc, argv, [](MotLong& f, PlateformeScriptee& plateforme, const Photo& photo) {
+            f.Form_Load();
+            attends(500);
+            photo("panneaux-en-ligne.png");
 
-    f.Form_Load();
-    attends(500);
-    photo("panneaux-en-ligne.png");
-
-    // L'impulsion de la minuterie, sans attendre ses vingt secondes.
-    plateforme.enLigne = false;
-    f.NonConnectéTimer_Timer();
-    attends(300);
-    photo("avis-deconnexion.png");
-    return 0;
+            // L'impulsion de la minuterie, sans attendre ses vingt secondes.
+            plateforme.enLigne = false;
+            f.NonConnectéTimer_Timer();
+            attends(300);
+            photo("avis-deconnexion.png");
+            return 0;
+        });
 }
