@@ -95,6 +95,7 @@ int main(int argc, char** argv)
     bool dansLesTemps = true;
     for (const int cible : Cibles) {
         std::vector<double> mesures;
+        mesures.reserve(Repetitions);
         for (int i = 0; i < Repetitions; ++i)
             mesures.push_back(mesureRouleaux(f, plateforme, cible));
         const double nominal = RouleauxCible::dureeNominaleRouleaux(cible);

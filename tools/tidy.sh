@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Passe clang-tidy (réglé par .clang-tidy) sur les sources du jeu et des outils, avec la
-# base de compilation d'une construction déjà faite. Tout avertissement fait échouer.
+# Passe clang-tidy (réglé par .clang-tidy) sur les sources du jeu, des outils, des tests et
+# des mesures, avec la base de compilation d'une construction déjà faite. Tout avertissement
+# fait échouer.
 #
 #   tools/tidy.sh [DOSSIER_DE_CONSTRUCTION] [FICHIER...]     (par défaut build-tests, tout)
 set -euo pipefail
@@ -16,7 +17,7 @@ if [ $# -gt 0 ]; then
     fichiers=("$@")
 else
     mapfile -t fichiers < <(git ls-files 'shell/*.cpp' 'letters/*.cpp' 'numbers/*.cpp' \
-        'display/*.cpp' 'online/*.cpp' 'tools/*.cpp')
+        'display/*.cpp' 'online/*.cpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 fi
 echo "clang-tidy sur ${#fichiers[@]} fichier(s)"
 # Un fichier par appel, en parallèle ; xargs rend 123 si l'un d'eux a échoué.

@@ -39,7 +39,7 @@ struct Ecran {
     }
 
     // Ce que fait le joueur quand le dialogue attend sa réponse.
-    void repond(std::function<void(AfficheForm&)> reponse)
+    void repond(const std::function<void(AfficheForm&)>& reponse)
     {
         plateforme.aLaProchainePasse = [reponse] {
             AfficheForm* d = dialogue();

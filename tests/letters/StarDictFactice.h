@@ -120,7 +120,7 @@ struct StarDictFactice {
     // Écrit les fichiers dans `dossier` ; rend le préfixe à donner au lecteur.
     QString ecris(const QString& dossier, const QString& nom = QStringLiteral("Essai")) const
     {
-        const QString prefixe = QDir(dossier).filePath(nom);
+        QString prefixe = QDir(dossier).filePath(nom);
         ecrisFichier(prefixe + ".ifo", ifo);
         ecrisFichier(prefixe + (indexGzip ? ".idx.gz" : ".idx"), indexGzip ? gzip(idx) : idx);
         ecrisFichier(prefixe + (dictEnClair ? ".dict" : ".dict.dz"), dict);

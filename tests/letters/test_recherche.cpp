@@ -165,6 +165,7 @@ class TestRecherche : public QObject {
         }
         std::sort(trouves.begin(), trouves.end());
         std::vector<std::string> mots;
+        mots.reserve(trouves.size());
         for (const auto& t : trouves)
             mots.push_back(t.mot);
         return mots;

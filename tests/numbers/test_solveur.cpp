@@ -291,6 +291,7 @@ void TestSolveur::chaqueEntreeDesTablesSeDeveloppeEnSaValeur()
         if (!lignes || lignes->empty() || lignes->back().résultat != valeur)
             return false;
         std::vector<std::int64_t> attendues;
+        attendues.reserve(positions.size());
         for (const int position : positions)
             attendues.push_back(p[position]);
         auto lues = nombresDuTexte(texte);
