@@ -16,8 +16,7 @@ fi
 if [ $# -gt 0 ]; then
     fichiers=("$@")
 else
-    mapfile -t fichiers < <(git ls-files 'shell/*.cpp' 'letters/*.cpp' 'numbers/*.cpp' \
-        'display/*.cpp' 'online/*.cpp' 'tools/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+    mapfile -t fichiers < <(git ls-files '*.cpp')
 fi
 echo "clang-tidy sur ${#fichiers[@]} fichier(s)"
 # Un fichier par appel, en parallèle ; xargs rend 123 si l'un d'eux a échoué.
