@@ -80,7 +80,7 @@ void MotLong::TirageCmd_Click(int Index)
             return;
         lettres.TirageEnCours = Vrai;
         plateforme_.semeHasard();
-        r = tuilePour(Index, plateforme_.hasard());
+        r = SacLettres::tuilePour(Index, plateforme_.hasard());
         // Une tuile déjà sortie se retire : chaque tuile ne sort qu'une fois par tirage.
         const auto debut = lettres.TuilesTirées.begin();
         if (std::find(debut, debut + NbLettres, r) == debut + NbLettres)

@@ -49,15 +49,17 @@ static_assert(total() == SacLettres::NbTuiles);
 
 } // namespace
 
+namespace SacLettres {
+
 int tuilePour(int Index, double x)
 {
-    constexpr int NbConsonnes = SacLettres::NbTuiles - SacLettres::DerniereVoyelle;
+    constexpr int NbConsonnes = NbTuiles - DerniereVoyelle;
     if (Index == 0)
-        return static_cast<int>(x * NbConsonnes) + SacLettres::DerniereVoyelle + 1;
-    return static_cast<int>(x * SacLettres::DerniereVoyelle) + 1;
+        return static_cast<int>(x * NbConsonnes) + DerniereVoyelle + 1;
+    return static_cast<int>(x * DerniereVoyelle) + 1;
 }
 
-void remplitSac(std::array<std::uint8_t, SacLettres::NbTuiles + 1>& Sac)
+void remplitSac(std::array<std::uint8_t, NbTuiles + 1>& Sac)
 {
     Sac[0] = 0;
     int tuile = 1;
@@ -66,3 +68,5 @@ void remplitSac(std::array<std::uint8_t, SacLettres::NbTuiles + 1>& Sac)
             Sac[tuile++] = static_cast<std::uint8_t>(lot.lettre - 'A' + 1);
     }
 }
+
+} // namespace SacLettres

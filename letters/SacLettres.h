@@ -7,11 +7,12 @@
 namespace SacLettres {
 inline constexpr int NbTuiles = 198;
 inline constexpr int DerniereVoyelle = 89;
-} // namespace SacLettres
 
 // Le numéro de la tuile que désigne un tirage x de [0, 1) : une consonne (90..198)
 // pour Index 0, une voyelle (1..89) pour Index 1.
 int tuilePour(int Index, double x);
 
 // Remplit le sac : la lettre (1 = A … 26 = Z) de chaque tuile ; l'entrée 0 reste vide.
-void remplitSac(std::array<std::uint8_t, SacLettres::NbTuiles + 1>& Sac);
+void remplitSac(std::array<std::uint8_t, NbTuiles + 1>& Sac);
+
+} // namespace SacLettres

@@ -106,7 +106,7 @@ void MotLong::Form_Load()
     demarrageEnCours_ = false;
     TexteDico = std::string();
 
-    remplitSac(Sac);
+    SacLettres::remplitSac(Sac);
 
     DoubleClicInitial = plateforme_.delaiDoubleClic();
     doubleClicSauvé_ = true;

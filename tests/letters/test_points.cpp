@@ -13,7 +13,7 @@ private Q_SLOTS:
     void leSacCompteSesTuiles()
     {
         std::array<std::uint8_t, SacLettres::NbTuiles + 1> Sac {};
-        remplitSac(Sac);
+        SacLettres::remplitSac(Sac);
         QCOMPARE(Sac[0], 0);
         std::map<char, int> compte;
         for (int t = 1; t <= SacLettres::NbTuiles; ++t) {
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(double, x);
         QFETCH(int, tuile);
-        QCOMPARE(tuilePour(index, x), tuile);
+        QCOMPARE(SacLettres::tuilePour(index, x), tuile);
     }
 
     void lePourcentageEtLaVitesseDuPersonnage_data()
