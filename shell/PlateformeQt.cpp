@@ -4,6 +4,7 @@
 #include "Constantes.h"
 #include "DossierDonnees.h"
 #include "ModeX11.h"
+#include "MoteurSon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,10 +15,8 @@
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -53,19 +52,29 @@ private:
 } // namespace
 
 PlateformeQt::PlateformeQt()
+    : son_(std::make_unique<Son::MoteurSon>())
 {
     horloge_.start();
-    // Les bruitages sont chargés une fois pour toutes : les rouleaux cliquent
+    // Pour qui cherche pourquoi un bruitage ne s'entend pas : chaque demande, notée avec
+    // son heure dans le fichier que nomme QUARNEL_JOURNAL_SONS.
+    if (const QByteArray journal = qgetenv("QUARNEL_JOURNAL_SONS"); !journal.isEmpty()) {
+        journalSons_ = std::fopen(journal.constData(), "a");
+        if (!journalSons_)
+            std::fprintf(stderr, "Quarnel : impossible d'écrire le journal des sons %s\n",
+                journal.constData());
+    }
+    // Les bruitages sont décodés une fois pour toutes : les rouleaux cliquent
     // toutes les millisecondes et ne doivent jamais attendre un chargement. L'appel est
     // écrit direct : pendant la construction, seule cette version-ci existe.
     for (const char* nom : Constantes::Bruitages)
-        son(PlateformeQt::dossierApplication() + QLatin1Char('/') + QLatin1String(nom)
+        voix(PlateformeQt::dossierApplication() + QLatin1Char('/') + QLatin1String(nom)
             + QStringLiteral(".wav"));
 }
 
 PlateformeQt::~PlateformeQt()
 {
-    qDeleteAll(sons_);
+    if (journalSons_)
+        std::fclose(journalSons_);
 }
 
 QString PlateformeQt::dossierApplication() const
@@ -119,30 +128,34 @@ double PlateformeQt::maintenantMs() const
     return static_cast<double>(horloge_.nsecsElapsed()) / 1e6;
 }
 
-QSoundEffect* PlateformeQt::son(const QString& fichier)
+int PlateformeQt::voix(const QString& fichier)
 {
-    if (auto it = sons_.constFind(fichier); it != sons_.cend())
+    if (auto it = voix_.constFind(fichier); it != voix_.cend())
         return it.value();
-    QSoundEffect* effet = nullptr;
-    if (QFileInfo(fichier).isReadable()) {
-        effet = new QSoundEffect;
-        effet->setSource(QUrl::fromLocalFile(fichier));
-    }
-    sons_.insert(fichier, effet);
-    return effet;
+    const int numero
+        = son_->charge(std::filesystem::path(QFile::encodeName(fichier).toStdString()));
+    voix_.insert(fichier, numero);
+    return numero;
 }
 
 void PlateformeQt::joueSon(const QString& fichier)
 {
-    QSoundEffect* effet = son(fichier);
-    if (!effet || effet->status() == QSoundEffect::Error)
-        return;
-    if (sonEnCours_ && sonEnCours_ != effet)
-        sonEnCours_->stop();
-    // Rejouer le même bruitage le reprend du début.
-    effet->stop();
-    effet->play();
-    sonEnCours_ = effet;
+    if (journalSons_)
+        noteSon(fichier);
+    // Un bruitage à la fois : le nouveau coupe celui qui sonne encore, et le même
+    // bruitage redemandé repart du début.
+    son_->joue(voix(fichier), Son::Melange::Seul);
+}
+
+void PlateformeQt::noteSon(const QString& fichier)
+{
+    // L'horloge monotone du système, celle que lit aussi l'enregistreur d'un serveur de
+    // son : les deux se comparent sans recalage.
+    const double ms = std::chrono::duration<double, std::milli>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+    std::fprintf(journalSons_, "DEMANDE %s %.3f\n", qPrintable(QFileInfo(fichier).baseName()), ms);
+    std::fflush(journalSons_);
 }
 
 void PlateformeQt::fixeCouleurTexteGris(QColor couleur)

@@ -1,4 +1,4 @@
-// La plateforme réelle, sur Qt : minuteries précises, QSoundEffect, palette de l'application.
+// La plateforme réelle, sur Qt : minuteries précises, moteur de son, palette de l'application.
 #pragma once
 
 #include "Plateforme.h"
@@ -6,9 +6,13 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <cstdio>
+#include <memory>
 #include <random>
 
-class QSoundEffect;
+namespace Son {
+class MoteurSon;
+}
 
 class PlateformeQt : public Plateforme {
 public:
@@ -38,10 +42,13 @@ public:
     static void noteSignal();
 
 private:
-    QSoundEffect* son(const QString& fichier);
+    // La voix du moteur pour un fichier, chargé à sa première demande ; -1 s'il est illisible.
+    int voix(const QString& fichier);
+    void noteSon(const QString& fichier);
 
-    QHash<QString, QSoundEffect*> sons_;
-    QSoundEffect* sonEnCours_ = nullptr;
+    std::unique_ptr<Son::MoteurSon> son_;
+    QHash<QString, int> voix_;
+    std::FILE* journalSons_ = nullptr;
     std::mt19937_64 hasard_;
     QElapsedTimer horloge_;
 };

@@ -3,10 +3,12 @@
 # lancer et tester le jeu. Ne fait rien quand tout est déjà là.
 set -euo pipefail
 
-paquets=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-multimedia-dev
+paquets=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev
     libx11-dev libxrandr-dev fonts-liberation libbenchmark-dev libgtest-dev clang-format
     dpkg-dev file) # dpkg-shlibdeps et file : les dépendances du paquet Debian (cpack)
 paquets+=(zlib1g-dev) # les articles du Littré, lus bloc par bloc dans leur fichier dictzip
+# Le moteur de son, et libasound pour faire taire ses messages quand il n'y a aucune sortie.
+paquets+=(libsdl2-mixer-dev libasound2-dev)
 if [ "${1:-}" = "--tests" ]; then
     paquets+=(xvfb xauth imagemagick x11-utils xdotool desktop-file-utils appstream python3
         xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
@@ -14,6 +16,8 @@ if [ "${1:-}" = "--tests" ]; then
     paquets+=(stardict-xmlittre hunspell-fr-comprehensive)
     # L'analyse statique, et clang avec libFuzzer pour les cibles de fuzzing.
     paquets+=(clang-tidy clang libfuzzer-14-dev)
+    # Un vrai serveur de son qui enregistre ce qui est joué, et de quoi retrouver chaque bruitage.
+    paquets+=(pulseaudio pulseaudio-utils python3-numpy python3-scipy)
 fi
 
 manquants=()

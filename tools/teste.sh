@@ -8,6 +8,9 @@ racine="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$racine"
 tools/installe-dependances.sh --tests
 export QT_QPA_PLATFORM=offscreen
+# Les essais devant un vrai serveur de son échouent s'il ne peut pas démarrer, au lieu de
+# passer comme ailleurs en disant pourquoi.
+export QUARNEL_SON_EXIGE=1
 jobs="$(nproc)"
 
 echo "== Mise en forme"
