@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Le vrai jeu devant un vrai serveur de son, sur un écran virtuel : le titre, un tour de
-lettres joué au clavier (neuf tirages, un mot, la réponse), puis un tour de chiffres
-(plaques, rouleaux de la cible). Chaque bruitage que le jeu demande (il les note dans
-son journal des sons) doit s'entendre dans ce que le serveur joue, à temps.
+"""Le vrai jeu devant un vrai serveur de son, sur un écran virtuel : le titre, deux tours de
+lettres joués au clavier (neuf tirages un à un, puis le reste du tirage d'un coup ; un mot,
+la réponse), puis un tour de chiffres (plaques, rouleaux de la cible). Chaque bruitage que
+le jeu demande (il les note dans son journal des sons) doit s'entendre dans ce que le
+serveur joue, à temps.
 
 Usage : essai_jeu.py JEU DONNEES
 Code 77 quand le serveur ou l'écran virtuel manquent ici, sauf si QUARNEL_SON_EXIGE=1 :
@@ -96,6 +97,13 @@ def main():
     return juge(instances, erreurs, banc)
 
 
+def propose_un_mot(touches):
+    """Les voyelles du tirage, dans l'ordre : un mot, bon ou refusé, et le tour compté."""
+    time.sleep(2.0)
+    touches("a", "e", "i", "o", "u", pause=0.4)
+    touches("Return", pause=10.0)
+
+
 def joue_une_partie(jeu, serveur, ecran):
     journal = tempfile.NamedTemporaryFile(prefix="quarnel-sons-", suffix=".txt", delete=False)
     journal.close()
@@ -115,12 +123,15 @@ def joue_une_partie(jeu, serveur, ecran):
         subprocess.run(["xdotool", "mousemove", "512", "100"], env=env, check=True)
         time.sleep(9.0)  # le titre entier, ses tuiles et ses murs
         touches("l", pause=5.0)  # un tour de lettres : les murs bougent
-        # Neuf tirages un à un, deux voyelles au moins pour que le mot ait de quoi se faire.
+        # Neuf tirages un à un, trois voyelles pour que le mot ait de quoi se faire.
         touches("c", "v", "c", "v", "c", "c", "v", "c", "c", pause=0.8)
-        time.sleep(2.0)
-        # Toutes les voyelles qui sont là, dans l'ordre : un mot, bon ou refusé.
-        touches("a", "e", "i", "o", "u", pause=0.4)
-        touches("Return", pause=10.0)
+        propose_un_mot(touches)
+        # Un deuxième tour de lettres : celles du premier s'envolent, puis une consonne et
+        # le reste du tirage d'un coup.
+        touches("l", pause=6.0)
+        touches("v", pause=0.8)
+        touches("space", pause=6.0)
+        propose_un_mot(touches)
         touches("n", pause=14.0)  # un tour de chiffres : murs, plaques, rouleaux
         if jeu_p.poll() is not None:
             raise AssertionError("le jeu s'est arrêté en pleine partie (code %d)"
@@ -161,7 +172,7 @@ def juge(instances, erreurs, banc):
               for nom in banc.BRUITAGES}
     # Ce que la partie jouée doit avoir fait entendre, au moins : sans cela, c'est le jeu
     # au clavier qui n'a pas suivi, et l'essai n'a rien prouvé.
-    for nom, minimum, quoi in (("Projector", 9, "les neuf tirages"),
+    for nom, minimum, quoi in (("Projector", 18, "les tirages des deux tours"),
                                ("Chute", 2, "les murs qui tombent"),
                                ("Clic", 8, "les six plaques et les rouleaux")):
         if compte[nom] < minimum:

@@ -7,9 +7,8 @@ identiques d'une machine à l'autre.
 
 Usage : python3 tools/sons/fabrique_sons.py [dossier]   (par défaut : data/)
 
-Chaque bruitage finit par 200 ms de silence numérique : le lecteur du jeu
-avale les ~120 dernières millisecondes d'un fichier, il ne doit manger que
-du silence.
+Un bruitage s'arrête avec son dernier son : le moteur du jeu joue chaque
+fichier jusqu'à son dernier échantillon, sans silence de réserve à la fin.
 """
 
 import math
@@ -20,7 +19,6 @@ import sys
 import wave
 
 TAUX = 22050
-SILENCE_FINAL = 0.200
 CRETE = 0.89  # environ -1 dBFS : fort sans écrêter
 DEUX_PI = 2.0 * math.pi
 
@@ -129,7 +127,7 @@ def normalise(signal, serrage=0.0):
 
 
 def ecris(dossier, nom, signal, serrage=0.0):
-    signal = normalise(signal, serrage) + vide(SILENCE_FINAL)
+    signal = normalise(signal, serrage)
     chemin = os.path.join(dossier, nom + ".wav")
     with wave.open(chemin, "wb") as f:
         f.setnchannels(1)
