@@ -17,21 +17,15 @@ import sys
 import tempfile
 import time
 
-PASSE = 77
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sans_serveur  # noqa: E402
+
 RETARD_MAX_MS = 50
 # Les rouleaux qui filent demandent leurs clics à quelques millisecondes l'un de l'autre,
 # parfois les trois ensemble : un clic que le suivant coupe plus tôt que ça n'a pas un
 # début assez long pour être reconnu à coup sûr, et n'est pas exigé. Tout autre bruitage
 # l'est.
 DEBUT_EXIGE_MS = 60
-
-
-def passe(raison):
-    if os.environ.get("QUARNEL_SON_EXIGE") == "1":
-        print("Impossible d'écouter le jeu, alors qu'on l'exige : %s" % raison)
-        return 1
-    print("Essai passé : %s" % raison)
-    return PASSE
 
 
 class Ecran:
@@ -73,22 +67,22 @@ def main():
         return 2
     jeu, donnees = sys.argv[1], sys.argv[2]
     try:
-        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
         import banc_son as banc
     except ImportError as e:
-        return passe("le banc d'écoute demande numpy et scipy (%s)" % e)
+        return sans_serveur.passe("le jeu", "le banc d'écoute demande numpy et scipy (%s)"
+                                  % e)
     bruitages = banc.charge_bruitages(donnees)
     try:
         serveur = banc.Serveur()
         serveur.demarre()
     except banc.Indisponible as raison:
-        return passe(str(raison))
+        return sans_serveur.passe("le jeu", str(raison))
     try:
         with Ecran() as ecran:
             demandes, erreurs = joue_une_partie(jeu, serveur, ecran)
     except RuntimeError as raison:
         serveur.arrete()
-        return passe(str(raison))
+        return sans_serveur.passe("le jeu", str(raison))
     time.sleep(0.3)
     try:
         instances = banc.ecoute(serveur, bruitages, demandes, superposes=False)

@@ -17,13 +17,13 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sans_serveur  # noqa: E402
 try:
     import banc_son as banc  # noqa: E402
 except ImportError as absent:
     banc, MANQUE = None, "le banc d'écoute demande numpy et scipy (%s)" % absent
 
 RETARD_MAX_MS = 50
-PASSE = 77
 
 
 def programme_seul(bruitages):
@@ -148,14 +148,6 @@ def essai_retour(bilan, args, bruitages, options):
         serveur.arrete()
 
 
-def passe(raison):
-    if os.environ.get("QUARNEL_SON_EXIGE") == "1":
-        print("Impossible d'écouter le moteur, alors qu'on l'exige : %s" % raison)
-        return 1
-    print("Essai passé : %s" % raison)
-    return PASSE
-
-
 def main():
     parseur = argparse.ArgumentParser()
     parseur.add_argument("joueur")
@@ -166,7 +158,7 @@ def main():
     args = parseur.parse_args()
     options = ["--trame", str(args.trame)] if args.trame else []
     if banc is None:
-        return passe(MANQUE)
+        return sans_serveur.passe("le moteur", MANQUE)
     bruitages = banc.charge_bruitages(args.donnees)
     bilan = Bilan()
     try:
@@ -178,7 +170,7 @@ def main():
         if not args.sans_retour:
             essai_retour(bilan, args, bruitages, options)
     except banc.Indisponible as raison:
-        return passe(str(raison))
+        return sans_serveur.passe("le moteur", str(raison))
     for faute in bilan.fautes:
         print("ÉCHEC : " + faute)
     return 1 if bilan.fautes else 0
