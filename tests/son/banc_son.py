@@ -72,6 +72,10 @@ class Serveur:
         return self
 
     def __exit__(self, *exc):
+        self.ferme()
+
+    def ferme(self):
+        """Arrête le serveur et efface son dossier."""
         self.arrete()
         shutil.rmtree(self.dossier, ignore_errors=True)
 
@@ -294,30 +298,29 @@ class Instance:
         self.coupee = False
 
 
-def ecoute(serveur, bruitages, demandes, superposes=True, avance_ms=5, fenetre_ms=250):
-    """Retrouve chaque demande dans l'enregistrement. superposes : faux quand un bruitage
-    coupe tous les autres (un seul joue à la fois)."""
-    enregistrements = serveur.enregistrements()
-    instances = [Instance(n, t) for n, t in demandes]
-    # Un bruitage qui repart vite n'a que le temps d'un court début : on cherche celui-là.
-    suivantes = []
-    for k, inst in enumerate(instances):
-        suivante = None
-        for autre in instances[k + 1:]:
-            if autre.nom == inst.nom or not superposes:
-                suivante = autre.t
-                break
-        suivantes.append(suivante)
-    debuts = {}
-    for inst, suivante in zip(instances, suivantes):
-        d = DEBUT_MS if suivante is None else max(25, min(DEBUT_MS, suivante - inst.t - 40))
-        debuts[inst.nom] = min(debuts.get(inst.nom, DEBUT_MS), d)
-    trouvees = {}  # nom -> [(t, segment, indice, score)]
+def _cherche(enregistrements, bruitages, debuts, noms, retire=()):
+    """Les débuts des bruitages noms dans chaque segment : {nom: [(t, segment, indice,
+    score)]}. retire : [(segment, bruitage, indice, longueur)], des bruitages déjà reconnus,
+    ôtés de l'enregistrement avant la recherche."""
+    trouvees = {}
     for s, (t0, mono) in enumerate(enregistrements):
-        for nom, debut_ms in debuts.items():
-            for i, score in detections(mono, bruitages[nom], debut_ms=debut_ms):
+        signal_ = mono
+        for segment, bruitage, debut, longueur in retire:
+            if segment != s:
+                continue
+            if signal_ is mono:
+                signal_ = mono.copy()
+            fin = min(len(signal_), debut + longueur)
+            signal_[debut:fin] -= bruitage.son[:fin - debut]
+        for nom in noms:
+            for i, score in detections(signal_, bruitages[nom], debut_ms=debuts[nom]):
                 trouvees.setdefault(nom, []).append((t0 + i * 1000.0 / TAUX, s, i, score))
-    prises = set()
+    return trouvees
+
+
+def _attribue(instances, suivantes, trouvees, prises, bruitages, avance_ms, fenetre_ms):
+    """À chaque instance, le début trouvé qui lui revient : le premier après sa demande,
+    avant la suivante qui le ferait taire."""
     for inst, suivante in zip(instances, suivantes):
         limite = inst.t + fenetre_ms
         if suivante is not None:
@@ -336,6 +339,49 @@ def ecoute(serveur, bruitages, demandes, superposes=True, avance_ms=5, fenetre_m
         inst.segment, inst.indice = s, i
         duree = bruitages[inst.nom].duree_ms
         inst.coupee = suivante is not None and suivante < inst.t + duree + 20
+
+
+def ecoute(serveur, bruitages, demandes, superposes=True, avance_ms=5, fenetre_ms=250):
+    """Retrouve chaque demande dans l'enregistrement. superposes : faux quand un bruitage
+    coupe tous les autres (un seul joue à la fois)."""
+    enregistrements = serveur.enregistrements()
+    instances = [Instance(n, t) for n, t in demandes]
+    # Un bruitage qui repart vite n'a que le temps d'un court début : on cherche celui-là.
+    suivantes = []
+    for k, inst in enumerate(instances):
+        suivante = None
+        for autre in instances[k + 1:]:
+            if autre.nom == inst.nom or not superposes:
+                suivante = autre.t
+                break
+        suivantes.append(suivante)
+    debuts = {}
+    for inst, suivante in zip(instances, suivantes):
+        d = DEBUT_MS if suivante is None else max(25, min(DEBUT_MS, suivante - inst.t - 40))
+        debuts[inst.nom] = min(debuts.get(inst.nom, DEBUT_MS), d)
+    prises = set()
+    trouvees = _cherche(enregistrements, bruitages, debuts, debuts.keys())
+    _attribue(instances, suivantes, trouvees, prises, bruitages, avance_ms, fenetre_ms)
+    # Un bruitage qui part par-dessus un autre ne ressemble à son fichier qu'à moitié : il
+    # se cherche encore dans ce qui reste une fois ôtés ceux déjà reconnus, chacun jusqu'à
+    # ce que sa propre reprise le coupe.
+    manquantes = [k for k, inst in enumerate(instances) if inst.retard_ms is None]
+    if superposes and manquantes:
+        retire = []
+        for k, inst in enumerate(instances):
+            if inst.retard_ms is None:
+                continue
+            longueur = len(bruitages[inst.nom].son)
+            for autre in instances[k + 1:]:
+                if autre.nom == inst.nom and autre.retard_ms is not None \
+                        and autre.segment == inst.segment:
+                    longueur = min(longueur, autre.indice - inst.indice)
+                    break
+            retire.append((inst.segment, bruitages[inst.nom], inst.indice, longueur))
+        noms = {instances[k].nom for k in manquantes}
+        trouvees = _cherche(enregistrements, bruitages, debuts, noms, retire)
+        _attribue([instances[k] for k in manquantes], [suivantes[k] for k in manquantes],
+                  trouvees, prises, bruitages, avance_ms, fenetre_ms)
     # En entier : chaque instance entendue et non coupée, ajustée avec ce qui sonne en même
     # temps qu'elle.
     for inst in instances:

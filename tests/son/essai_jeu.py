@@ -73,21 +73,12 @@ def main():
                                   % e)
     bruitages = banc.charge_bruitages(donnees)
     try:
-        serveur = banc.Serveur()
-        serveur.demarre()
-    except banc.Indisponible as raison:
-        return sans_serveur.passe("le jeu", str(raison))
-    try:
-        with Ecran() as ecran:
+        with banc.Serveur() as serveur, Ecran() as ecran:
             demandes, erreurs = joue_une_partie(jeu, serveur, ecran)
-    except RuntimeError as raison:
-        serveur.arrete()
+            time.sleep(0.3)
+            instances = banc.ecoute(serveur, bruitages, demandes, superposes=False)
+    except (banc.Indisponible, RuntimeError) as raison:
         return sans_serveur.passe("le jeu", str(raison))
-    time.sleep(0.3)
-    try:
-        instances = banc.ecoute(serveur, bruitages, demandes, superposes=False)
-    finally:
-        serveur.arrete()
     return juge(instances, erreurs, banc)
 
 

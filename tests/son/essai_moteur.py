@@ -112,9 +112,7 @@ def essai_seul(bilan, serveur, args, bruitages, options):
 def essai_retour(bilan, args, bruitages, options):
     """Le serveur s'arrête en pleine partie puis revient : pas de blocage, pas de chute,
     et le son revient à un bruitage suivant."""
-    serveur = banc.Serveur()
-    try:
-        serveur.demarre()
+    with banc.Serveur() as serveur:
         evenements = [(i * 400, "Clic") for i in range(40)]
         commande = [args.joueur, args.donnees] + list(options) + \
             ["%d:%s" % e for e in evenements]
@@ -135,7 +133,6 @@ def essai_retour(bilan, args, bruitages, options):
         time.sleep(0.2)
         demandes = banc.lit_demandes(sortie)
         instances = banc.ecoute(serveur, bruitages, demandes)
-        retour = serveur.segments[-1]
         avant = [i for i in instances if i.retard_ms is not None and i.segment == 0]
         apres = [i for i in instances if i.retard_ms is not None and i.segment == 1]
         print("serveur parti puis revenu : %d Clic entendus avant l'arrêt, %d après le retour"
@@ -143,9 +140,6 @@ def essai_retour(bilan, args, bruitages, options):
         print("  ce que le joueur a dit : " + " | ".join(erreurs.strip().splitlines()))
         bilan.exige(len(avant) >= 5, "serveur parti : les Clic d'avant l'arrêt manquent")
         bilan.exige(len(apres) >= 5, "serveur revenu : le son n'est pas revenu")
-        del retour
-    finally:
-        serveur.arrete()
 
 
 def main():
