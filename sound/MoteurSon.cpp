@@ -7,9 +7,11 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,14 @@ constexpr int Canaux = 2;
 constexpr SDL_AudioFormat Format = AUDIO_S16SYS;
 
 using Horloge = std::chrono::steady_clock;
+
+// Le pilote PipeWire de SDL ne dit jamais que sa sortie a disparu : son mélangeur cesse
+// seulement d'être appelé (ouverte, une sortie l'appelle sans arrêt, même sans rien à
+// jouer). Avec ce pilote, une sortie dont le mélangeur n'a plus été appelé depuis
+// SilenceDePerte est tenue pour perdue. Les autres pilotes disent la perte eux-mêmes ; avec
+// eux, fermer une sortie qui ne répond plus (un serveur figé) attendrait sans fin son fil.
+constexpr std::string_view PiloteSansAvisDePerte = "pipewire";
+constexpr auto SilenceDePerte = std::chrono::milliseconds(1000);
 
 // Sans serveur de son, SDL essaie ALSA, qui écrit chacun de ses échecs sur la sortie
 // d'erreur : une dizaine de lignes techniques là où le joueur n'en attend qu'une, la nôtre.
@@ -52,6 +62,24 @@ struct MoteurSon::Etat {
     std::chrono::milliseconds delaiNouvelEssai { MoteurSon::DelaiNouvelEssaiMs };
     std::string dernierAvertissement;
     Horloge::time_point dernierEssai {};
+    // L'heure de la dernière passe du mélangeur, notée par le fil de la sortie.
+    std::atomic<Horloge::rep> dernierMelange { 0 };
+    bool perteSilencieuse = false;
+
+    static void melangeFait(void* etat, Uint8* /*flux*/, int /*octets*/)
+    {
+        static_cast<Etat*>(etat)->dernierMelange.store(
+            Horloge::now().time_since_epoch().count(), std::memory_order_relaxed);
+    }
+
+    bool sortieFigee() const
+    {
+        if (!perteSilencieuse)
+            return false;
+        const Horloge::time_point dernier { Horloge::duration(
+            dernierMelange.load(std::memory_order_relaxed)) };
+        return Horloge::now() - dernier > SilenceDePerte;
+    }
 
     void dit(const std::string& ligne)
     {
@@ -80,6 +108,10 @@ struct MoteurSon::Etat {
         if (Mix_OpenAudioDevice(Frequence, Format, Canaux, trame, nullptr, 0) != 0)
             return echec();
         ouverte = true;
+        const char* pilote = SDL_GetCurrentAudioDriver();
+        perteSilencieuse = pilote != nullptr && pilote == PiloteSansAvisDePerte;
+        dernierMelange.store(Horloge::now().time_since_epoch().count(), std::memory_order_relaxed);
+        Mix_SetPostMix(&Etat::melangeFait, this);
         Mix_AllocateChannels(std::max<int>(1, static_cast<int>(voix.size())));
         Mix_MasterVolume(volume * MIX_MAX_VOLUME / 100);
         evenementsDeSortie();
@@ -126,7 +158,7 @@ struct MoteurSon::Etat {
     // Avant chaque bruitage : la sortie est-elle là, et sinon est-il temps de la rouvrir ?
     bool pretAJouer()
     {
-        if (ouverte && evenementsDeSortie()) {
+        if (ouverte && (evenementsDeSortie() || sortieFigee())) {
             ferme();
             dit("Quarnel : la sortie de son s'est fermée ; le jeu continue en silence.");
         }
