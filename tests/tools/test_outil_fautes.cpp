@@ -33,6 +33,11 @@ private Q_SLOTS:
         QTest::newRow("lettres") << QStringLiteral("lettres MASCARADE");
         QTest::newRow("chiffres") << QStringLiteral("chiffres 75 25 10 9 8 7 100");
         QTest::newRow("chiffres en JSON") << QStringLiteral("chiffres --json 75 25 10 9 8 7 100");
+        // L'aide s'écrit sur la sortie comme une réponse : perdue, c'est un échec aussi.
+        QTest::newRow("aide") << QStringLiteral("--help");
+        QTest::newRow("aide des lettres") << QStringLiteral("lettres --help");
+        QTest::newRow("aide des chiffres") << QStringLiteral("chiffres --help");
+        QTest::newRow("aide des définitions") << QStringLiteral("definition --aide");
     }
     void uneSortiePleineEstUnEchec()
     {

@@ -104,8 +104,8 @@ int lanceChiffres(int argc, char** argv)
         if (arg == "--json") {
             json = true;
         } else if (arg == "--aide" || arg == "--help" || arg == "-h") {
-            aideChiffres(std::cout);
-            return 0;
+            return SortieSolveur::ecrisAide(
+                std::cout, aideChiffres, std::cerr, "quarnel-solveur chiffres : ");
         } else if (arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9')) {
             std::cerr << "quarnel-solveur chiffres : option inconnue « " << SortieSolveur::cite(arg)
                       << " »\n";

@@ -30,10 +30,8 @@ int modeDefinition(const std::vector<std::string>& arguments, const std::string&
 {
     std::vector<std::string> mots;
     for (const std::string& arg : arguments) {
-        if (arg == "--aide" || arg == "--help" || arg == "-h") {
-            aideDefinition(sortie);
-            return 0;
-        }
+        if (arg == "--aide" || arg == "--help" || arg == "-h")
+            return SortieSolveur::ecrisAide(sortie, aideDefinition, erreurs, Prefixe);
         if (!arg.empty() && arg[0] == '-') {
             erreurs << Prefixe << "option inconnue « " << SortieSolveur::cite(arg) << " »\n";
             aideDefinition(erreurs);

@@ -68,8 +68,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
         if (arg == "--json") {
             json = true;
         } else if (arg == "--aide" || arg == "--help" || arg == "-h") {
-            aideLettres(sortie);
-            return 0;
+            return SortieSolveur::ecrisAide(sortie, aideLettres, erreurs, Prefixe);
         } else if (!arg.empty() && arg[0] == '-') {
             erreurs << Prefixe << "option inconnue « " << SortieSolveur::cite(arg) << " »\n";
             aideLettres(erreurs);

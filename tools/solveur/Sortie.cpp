@@ -2,6 +2,7 @@
 #include "Sortie.h"
 
 #include <cerrno>
+#include <sstream>
 
 namespace SortieSolveur {
 
@@ -87,6 +88,14 @@ bool ecrisTout(
                                         : "")
             << " : arrêt\n";
     return false;
+}
+
+int ecrisAide(std::ostream& sortie, void (*aide)(std::ostream&), std::ostream& erreurs,
+    std::string_view prefixe)
+{
+    std::ostringstream texte;
+    aide(texte);
+    return ecrisTout(sortie, texte.str(), erreurs, prefixe) ? 0 : 1;
 }
 
 } // namespace SortieSolveur

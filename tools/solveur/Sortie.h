@@ -17,4 +17,9 @@ std::string cite(std::string_view texte);
 bool ecrisTout(
     std::ostream& sortie, std::string_view texte, std::ostream& erreurs, std::string_view prefixe);
 
+// Écrit l'aide demandée sur la sortie, comme une réponse ; rend le statut du programme :
+// 0, ou 1 quand l'écriture a échoué (et l'a dit sur `erreurs`).
+int ecrisAide(std::ostream& sortie, void (*aide)(std::ostream&), std::ostream& erreurs,
+    std::string_view prefixe);
+
 } // namespace SortieSolveur

@@ -39,10 +39,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string_view premier = argv[1];
-    if (premier == "--aide" || premier == "--help" || premier == "-h") {
-        aide(std::cout);
-        return 0;
-    }
+    if (premier == "--aide" || premier == "--help" || premier == "-h")
+        return SortieSolveur::ecrisAide(std::cout, aide, std::cerr, "quarnel-solveur : ");
     // Les options peuvent précéder la sous-commande (« --json lettres … ») :
     // elles lui sont passées avec les autres arguments, dans leur ordre.
     for (int i = 1; i < argc; ++i) {
