@@ -1,5 +1,6 @@
 // Le programme : la plateforme réelle, la fenêtre du jeu, et la sortie du jeu
-// sur Ctrl-C ou SIGTERM comme sur le bouton « Quitter ».
+// sur Ctrl-C, SIGTERM ou SIGHUP (le terminal ou la session qui se ferme) comme sur le
+// bouton « Quitter ».
 #include "MotLong.h"
 #include "PlateformeQt.h"
 
@@ -39,8 +40,8 @@ void installeSignaux(MotLong& fenetre)
     action.sa_handler = surSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+        sigaction(signal, &action, nullptr);
 }
 
 } // namespace

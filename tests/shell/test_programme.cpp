@@ -1,4 +1,4 @@
-// Le vrai programme : Ctrl-C et SIGTERM passent par la sortie du jeu, qui se
+// Le vrai programme : Ctrl-C, SIGTERM et SIGHUP passent par la sortie du jeu, qui se
 // termine normalement au lieu d'être tué par le signal ; un démarrage impossible le dit
 // et finit en échec, même sans écran visible.
 #include <QElapsedTimer>
@@ -29,6 +29,9 @@ private Q_SLOTS:
         QTest::newRow("SIGTERM pendant le titre") << int(SIGTERM) << 300;
         QTest::newRow("SIGTERM pendant la pause après le titre") << int(SIGTERM) << 4200;
         QTest::newRow("Ctrl-C une fois le plateau prêt") << int(SIGINT) << 6000;
+        // Le terminal ou la session qui se ferme.
+        QTest::newRow("SIGHUP pendant le titre") << int(SIGHUP) << 300;
+        QTest::newRow("SIGHUP une fois le plateau prêt") << int(SIGHUP) << 6000;
     }
     void unSignalDeFinPasseParLaSortieDuJeu()
     {
