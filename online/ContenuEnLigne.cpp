@@ -103,6 +103,14 @@ QString texteDePage(const QByteArray& octets, const QByteArray& typeContenu)
 
 namespace {
 
+// Une espace où la ligne peut se couper. Les espaces insécables n'en sont pas : Qt met
+// en page les mots qu'elles lient comme un seul, et son coût grandit bien plus vite que
+// la longueur de ce mot.
+bool coupeLaLigne(QChar c)
+{
+    return c.isSpace() && c != QChar(0x00A0) && c != QChar(0x2007) && c != QChar(0x202F);
+}
+
 bool estVide(QStringView nom)
 {
     static const QSet<QString> vides { QStringLiteral("area"), QStringLiteral("base"),
@@ -295,7 +303,7 @@ Examen examinePage(const QString& html, const Limites& limites)
             return refuse(Verdict::TropLourde);
         const QChar c = texte[i];
         if (c != QLatin1Char('<')) {
-            if (c.isSpace())
+            if (coupeLaLigne(c))
                 mot = 0;
             else if (++mot > limites.longueurMot)
                 return refuse(Verdict::MotTropLong);

@@ -135,6 +135,12 @@ private Q_SLOTS:
         QTest::newRow("mot sans fin") << QString(2001, QLatin1Char('x')) << Verdict::MotTropLong;
         QTest::newRow("mot sans fin au travers des balises")
             << repete(QStringLiteral("<b>x</b>"), 2001) << Verdict::MotTropLong;
+        // Une espace insécable ne coupe pas la ligne : les mots qu'elle lie n'en font qu'un.
+        for (const char16_t insecable : { u'\u00A0', u'\u2007', u'\u202F' })
+            QTest::addRow("mots liés par U+%04X", unsigned(insecable))
+                << repete(QStringLiteral("mot") + QChar(insecable), 600) << Verdict::MotTropLong;
+        QTest::newRow("mots séparés par des espaces ordinaires")
+            << repete(QStringLiteral("mot "), 600) << Verdict::Acceptee;
         QTest::newRow("mots coupés par des lignes")
             << repete(QString(1000, QLatin1Char('x')) + QStringLiteral("<br>"), 10)
             << Verdict::Acceptee;
