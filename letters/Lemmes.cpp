@@ -12,7 +12,7 @@ namespace {
 
 bool motMinuscule(std::string_view mot)
 {
-    return !mot.empty()
+    return !mot.empty() && mot.size() <= TableLemmes::LettresMax
         && std::all_of(mot.begin(), mot.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 

@@ -24,6 +24,8 @@ public:
 
     // Au-delà, le fichier n'est pas une table de lemmes : on ne le lit pas.
     static constexpr std::size_t TailleMax = 16u << 20;
+    // Un mot plus long que la plus longue vedette qu'on sache chercher rend sa ligne fautive.
+    static constexpr std::size_t LettresMax = 24;
 
 private:
     void charge();

@@ -318,8 +318,14 @@ struct Cle {
 
 Cle cleDe(std::string_view lettres)
 {
+    // Au-delà de LettresMax, ou hors de A-Z, la clé ne dit plus rien du mot : ce qui n'y
+    // tient pas est laissé de côté plutôt que de déborder sur les lettres voisines.
+    static_assert(Lemmes::TableLemmes::LettresMax == Littre::LettresMax,
+        "un lemme de la table doit pouvoir se chercher");
     Cle cle;
-    for (std::size_t i = 0; i < lettres.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(lettres.size(), Littre::LettresMax); ++i) {
+        if (lettres[i] < 'A' || lettres[i] > 'Z')
+            continue;
         const std::uint64_t l = static_cast<std::uint64_t>(lettres[i] - 'A' + 1);
         if (i < 12)
             cle.haute |= l << (55 - 5 * i);

@@ -13,8 +13,11 @@ Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
+// Une table abîmée aussi : un lemme plus long que toute vedette cherchable est écarté à
+// la lecture, sans jamais être cherché.
 const QString TableLemmesEssai = QStringLiteral("chevaux cheval\n"
                                                 "debines debiner debine\n"
+                                                "fumigez abcdefghijklmnopqrstuvwxyzabcd\n"
                                                 "hemipteres hemiptere\n");
 
 struct Essai {
@@ -92,6 +95,10 @@ private Q_SLOTS:
                                             << "HÉMIPTÈRES"
                                             << "hemipteres"
                                             << "HÉMIPTÈRES";
+        QTest::newRow("lemme trop long dans la table") << "fumigez"
+                                                       << ""
+                                                       << ""
+                                                       << "";
         QTest::newRow("mot absent") << "zoom"
                                     << ""
                                     << ""
@@ -388,6 +395,13 @@ private Q_SLOTS:
         QTest::newRow("lemme répété ou égal à la forme") << QStringLiteral(
             "suis suivre suis suivre etre\n") << "suis" << QStringList { "suivre", "etre" };
         QTest::newRow("fichier vide") << QString() << "chevaux" << QStringList {};
+        const QString long24 = QStringLiteral("abcdefghijklmnopqrstuvwx");
+        QTest::newRow("lemme au plus long")
+            << QStringLiteral("mot %1\n").arg(long24) << "mot" << QStringList { long24 };
+        QTest::newRow("lemme trop long")
+            << QStringLiteral("mot %1y\n").arg(long24) << "mot" << QStringList {};
+        QTest::newRow("forme trop longue")
+            << QStringLiteral("%1y mot\n").arg(long24) << long24 + "y" << QStringList {};
     }
 
     void laTableDesLemmes()
