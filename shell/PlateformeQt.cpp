@@ -1,6 +1,7 @@
 // La plateforme réelle, sur Qt.
 #include "PlateformeQt.h"
 
+#include "AdressesEnLigne.h"
 #include "Constantes.h"
 #include "DossierDonnees.h"
 #include "ModeX11.h"
@@ -220,7 +221,7 @@ QString PlateformeQt::siteEnLigne() const
     QString variable = qEnvironmentVariable("QUARNEL_SITE");
     if (!variable.isEmpty())
         return variable;
-    return QSettings().value(QStringLiteral("enLigne/site")).toString();
+    return AdressesEnLigne::texteDuReglage(QSettings().value(QStringLiteral("enLigne/site")));
 }
 
 void PlateformeQt::semeHasard()
