@@ -8,8 +8,11 @@ namespace DossierDonnees {
 std::filesystem::path dossierDonnees(const std::filesystem::path& dossierProgramme)
 {
     // La construction copie les données à côté des programmes : l'arbre se lance tel quel.
+    // Un Dico.txt abîmé à côté du programme (un dossier, un lien cassé ou qui boucle) le
+    // désigne aussi : c'est lui que le message d'erreur doit nommer, là où il est.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(dossierProgramme / "Dico.txt", ec))
+    const auto etat = std::filesystem::symlink_status(dossierProgramme / "Dico.txt", ec);
+    if (!ec && std::filesystem::exists(etat))
         return dossierProgramme;
     // Installés, les programmes sont dans bin/ et les données dans share/quarnel/ : le
     // chemin de l'un à l'autre ne dépend pas du préfixe choisi à l'installation.

@@ -61,12 +61,29 @@ private Q_SLOTS:
             attenduACote ? bin : partage);
     }
 
-    void unDossierNommeDicoNeTientPasLieuDeDonnees()
+    // Un Dico.txt abîmé à côté du programme désigne ce dossier : le message d'erreur
+    // nommera le fichier là où il est, pas une place installée qui n'existe pas.
+    void unDicoAbimeACoteDuProgrammeEstCeluiQuiCompte_data()
     {
+        QTest::addColumn<QString>("abime");
+        QTest::newRow("un dossier") << "dossier";
+        QTest::newRow("un lien cassé") << "lien cassé";
+        QTest::newRow("un lien qui boucle") << "boucle";
+    }
+    void unDicoAbimeACoteDuProgrammeEstCeluiQuiCompte()
+    {
+        QFETCH(QString, abime);
         QTemporaryDir racine;
         const QString bin = racine.filePath(QStringLiteral("bin"));
-        QVERIFY(QDir().mkpath(bin + QStringLiteral("/Dico.txt")));
-        QVERIFY(DossierDonnees::dossierDonnees(chemin(bin)) != chemin(bin));
+        const QString dico = bin + QStringLiteral("/Dico.txt");
+        QVERIFY(QDir().mkpath(bin));
+        if (abime == QLatin1String("dossier"))
+            QVERIFY(QDir().mkpath(dico));
+        else if (abime == QLatin1String("lien cassé"))
+            QVERIFY(QFile::link(bin + QStringLiteral("/absent.txt"), dico));
+        else
+            QVERIFY(QFile::link(dico, dico));
+        QCOMPARE(DossierDonnees::dossierDonnees(chemin(bin)), chemin(bin));
     }
 };
 

@@ -1,6 +1,7 @@
 // Le vrai programme : Ctrl-C, SIGTERM et SIGHUP passent par la sortie du jeu, qui se
 // termine normalement au lieu d'être tué par le signal ; un démarrage impossible le dit
 // et finit en échec, même sans écran visible.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -53,17 +54,32 @@ private Q_SLOTS:
         QVERIFY2(reponse.elapsed() < 1000, qPrintable(QString::number(reponse.elapsed())));
     }
 
+    void unDictionnaireAbimeSansEcranFinitEnEchec_data()
+    {
+        QTest::addColumn<QString>("abime");
+        QTest::newRow("tronqué") << "tronqué";
+        // Le message nomme le fichier abîmé là où il est, à côté du programme.
+        QTest::newRow("un dossier") << "dossier";
+        QTest::newRow("un lien qui boucle") << "boucle";
+    }
     void unDictionnaireAbimeSansEcranFinitEnEchec()
     {
+        QFETCH(QString, abime);
         QTemporaryDir dossier;
         const QString jeu = dossier.filePath(QStringLiteral("quarnel"));
+        const QString dico = dossier.filePath(QStringLiteral("Dico.txt"));
         QVERIFY(QFile::copy(QStringLiteral(QUARNEL_BIN_DIR "/quarnel"), jeu));
-        QFile source(QStringLiteral(QUARNEL_BIN_DIR "/Dico.txt"));
-        QVERIFY(source.open(QIODevice::ReadOnly));
-        QFile abime(dossier.filePath(QStringLiteral("Dico.txt")));
-        QVERIFY(abime.open(QIODevice::WriteOnly));
-        abime.write(source.read(600000));
-        abime.close();
+        if (abime == QLatin1String("tronqué")) {
+            QFile source(QStringLiteral(QUARNEL_BIN_DIR "/Dico.txt"));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QFile tronque(dico);
+            QVERIFY(tronque.open(QIODevice::WriteOnly));
+            tronque.write(source.read(600000));
+        } else if (abime == QLatin1String("dossier")) {
+            QVERIFY(QDir().mkpath(dico));
+        } else {
+            QVERIFY(QFile::link(dico, dico));
+        }
 
         QProcess processus;
         processus.setProcessEnvironment(environnementSansEcran());
@@ -72,7 +88,8 @@ private Q_SLOTS:
         QCOMPARE(processus.exitStatus(), QProcess::NormalExit);
         QCOMPARE(processus.exitCode(), 1);
         const QString erreur = QString::fromUtf8(processus.readAllStandardError());
-        QVERIFY2(erreur.contains(QStringLiteral("Dico.txt")), qPrintable(erreur));
+        QVERIFY2(erreur.contains(QStringLiteral("« ") + dico + QStringLiteral(" »")),
+            qPrintable(erreur));
     }
 
     void sansSessionGraphiqueLeJeuLeDit()
