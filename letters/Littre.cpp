@@ -843,11 +843,16 @@ void ajouteEchappe(std::string& sortie, std::string_view texte)
     }
 }
 
+// Au-delà, une balise ouvrante est ignorée : chaque ligne rouvre toutes celles qui sont
+// ouvertes, et un article abîmé qui n'en ferme aucune ferait grandir sa mise en page comme
+// le produit de ses balises par ses lignes.
+constexpr std::size_t OuvertesMax = 16;
+
 // Parcourt le balisage ligne à ligne : `ligne(nature)` au début de chaque ligne non vide,
 // `texte` pour chaque morceau de texte (entités rendues), `ouvre` et `ferme` pour chaque
 // balise gardée, bien emboîtées (une balise fermée sans avoir été ouverte est ignorée, une
-// balise restée ouverte est fermée en fin de ligne et rouverte à la suivante).
-// `arret(octets lus)` en fin de ligne : vrai pour s'arrêter là.
+// balise restée ouverte est fermée en fin de ligne et rouverte à la suivante, au plus
+// OuvertesMax à la fois). `arret(octets lus)` en fin de ligne : vrai pour s'arrêter là.
 template <class Ligne, class Texte, class Ouvre, class Ferme, class Fin, class Arret>
 void parcours(std::string_view balisage, Ligne ligne, Texte texte, Ouvre ouvre, Ferme ferme,
     Fin finLigne, Arret arret)
@@ -879,10 +884,10 @@ void parcours(std::string_view balisage, Ligne ligne, Texte texte, Ouvre ouvre, 
             if (l[i] == '<' && (n = lisBalise(l, i, b)) > 0) {
                 vide(i);
                 if (baliseGardee(b.nom) && !b.autoFermee) {
-                    if (!b.fermante) {
+                    if (!b.fermante && ouvertes.size() < OuvertesMax) {
                         ouvertes.push_back(b);
                         ouvre(b);
-                    } else {
+                    } else if (b.fermante) {
                         const auto it = std::find_if(ouvertes.rbegin(), ouvertes.rend(),
                             [&](const Balise& o) { return o.nom == b.nom; });
                         if (it != ouvertes.rend()) {
@@ -945,6 +950,11 @@ std::string balisageEnTexte(std::string_view balisage)
 
 std::string balisageEnHtml(std::string_view balisage, std::size_t limite)
 {
+    // La mise en page grandit avec ce qu'on écrit : même un balisage court ne doit pas en
+    // écrire plus que quelques fois la limite.
+    const std::size_t plafond = limite > std::string::npos / SortieParOctetMax
+        ? std::string::npos
+        : SortieParOctetMax * limite;
     std::string sortie;
     bool coupe = false;
     parcours(
@@ -991,7 +1001,7 @@ std::string balisageEnHtml(std::string_view balisage, std::size_t limite)
         },
         [&](Nature) { sortie += "</p>\n"; },
         [&](std::size_t lus) {
-            coupe = lus < balisage.size() && lus >= limite;
+            coupe = lus < balisage.size() && (lus >= limite || sortie.size() >= plafond);
             return coupe;
         });
     if (coupe)

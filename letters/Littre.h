@@ -80,8 +80,10 @@ std::string balisageEnTexte(std::string_view balisage);
 // Le même en HTML simple, tout le reste échappé : un paragraphe par ligne, avec une classe
 // selon sa nature (tete, sens, sous-sens, cit, rubrique) ; b, i, big, sub, sup, u, s, tt
 // gardés, small devenu la classe petit ; les couleurs du Littré deviennent les classes
-// c (citation), a (auteur), r (référence). Au-delà de `limite` octets de balisage, l'article
-// s'arrête à la fin d'une ligne et un dernier paragraphe (classe suite) le dit.
+// c (citation), a (auteur), r (référence). Au-delà de `limite` octets de balisage, ou de
+// SortieParOctetMax fois `limite` octets de HTML, l'article s'arrête à la fin d'une ligne et
+// un dernier paragraphe (classe suite) le dit.
+inline constexpr std::size_t SortieParOctetMax = 4;
 std::string balisageEnHtml(std::string_view balisage, std::size_t limite = std::string::npos);
 
 } // namespace StarDict

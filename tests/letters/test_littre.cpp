@@ -376,6 +376,25 @@ private Q_SLOTS:
             q(StarDict::balisageEnHtml(balisage)));
     }
 
+    // Un article abîmé qui ouvre des milliers de balises sans les fermer, puis aligne des
+    // lignes courtes : chaque ligne les rouvrirait toutes.
+    void unArticleAbimeGardeUneMiseEnPageBornee()
+    {
+        std::string balisage;
+        for (int i = 0; i < 7000; ++i)
+            balisage += "<b>";
+        for (int i = 0; i < 1500; ++i)
+            balisage += "x\n";
+        const std::size_t limite = 24000;
+        QVERIFY(balisage.size() <= limite);
+        const std::string html = StarDict::balisageEnHtml(balisage, limite);
+        QVERIFY2(html.size() <= StarDict::SortieParOctetMax * limite + 1000,
+            qPrintable(QString::number(html.size())));
+        QVERIFY(html.ends_with("<p class=\"suite\">…</p>\n"));
+        // Sans limite, seule la profondeur bornée la retient.
+        QVERIFY(StarDict::balisageEnHtml(balisage).size() < 2000 * balisage.size());
+    }
+
     void laTableDesLemmes_data()
     {
         QTest::addColumn<QString>("contenu");
