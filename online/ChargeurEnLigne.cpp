@@ -7,6 +7,7 @@
 #include "Controles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
@@ -64,8 +65,18 @@ void montreMessage(PanneauWeb* panneau, const QString& message)
 bool montrePageLocale(PanneauWeb* panneau, const QString& fichier)
 {
     const QFileInfo info(fichier);
-    if (!info.isFile() || !info.isReadable()) {
+    QFile page(fichier);
+    if (!info.isFile() || !page.open(QIODevice::ReadOnly)) {
         montreMessage(panneau, indisponible());
+        return false;
+    }
+    // Une page posée à côté des données a pu être remplacée : elle passe le même examen
+    // qu'une page du site, pour qu'aucune ne puisse figer le plateau.
+    const Limites limites;
+    const QByteArray octets = page.read(limites.octetsPage + 1);
+    if (octets.size() > limites.octetsPage
+        || examinePage(texteDePage(octets, "text/html"), limites).verdict != Verdict::Acceptee) {
+        montreMessage(panneau, tropLourde());
         return false;
     }
     panneau->setRessourcesFermees(false);

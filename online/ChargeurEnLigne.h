@@ -30,7 +30,8 @@ QString coupeeTropLente();
 
 // Un court message, centré, aux couleurs du plateau.
 void montreMessage(PanneauWeb* panneau, const QString& message);
-// Une page livrée avec le jeu ; si le fichier manque, le panneau le dit.
+// Une page livrée avec le jeu, examinée comme une page du site ; si le fichier manque ou
+// que la page est refusée, le panneau le dit.
 bool montrePageLocale(PanneauWeb* panneau, const QString& fichier);
 
 } // namespace PanneauxEnLigne

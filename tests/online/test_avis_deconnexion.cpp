@@ -1,6 +1,7 @@
 // L'avis de déconnexion et les panneaux en ligne sans réseau : l'avis veille dès la
 // création de la fenêtre, paraît à l'impulsion de sa minuterie quand le réseau manque, se
 // ferme par OK ; les panneaux montrent les pages livrées avec le jeu.
+#include "ChargeurEnLigne.h"
 #include "MotLong.h"
 #include "PlateformeFactice.h"
 
@@ -178,6 +179,35 @@ private Q_SLOTS:
                 QVERIFY(panneau->viewport()->mapTo(&f, QPoint(0, hauteur)).y() <= f.height());
             }
         }
+    }
+
+    // Une page posée à côté des données passe le même examen qu'une page du site : aucune
+    // ne fige le plateau, et sa voisine saine paraît quand même.
+    void unePageLivreeHostileEstRefusee_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QByteArray tables;
+        for (int i = 0; i < 40; ++i)
+            tables += "<table><tr><td>";
+        QTest::newRow("quarante tables imbriquées") << tables + "x";
+        QTest::newRow("trop grosse") << QByteArray(300 * 1024, 'a').replace(0, 1, "<p>");
+        QByteArray lies;
+        for (int i = 0; i < 3000; ++i)
+            lies += "mot\xc2\xa0";
+        QTest::newRow("mots liés par des espaces insécables") << lies;
+    }
+    void unePageLivreeHostileEstRefusee()
+    {
+        QFETCH(QByteArray, page);
+        Installation installation(true, true);
+        QFile pub0(installation.dossier.filePath(QStringLiteral("pub0.htm")));
+        QVERIFY(pub0.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        pub0.write(page);
+        pub0.close();
+        MotLong& f = installation.f();
+        f.Form_Load();
+        QCOMPARE(f.Pub0Web->toPlainText(), PanneauxEnLigne::tropLourde());
+        QVERIFY(f.Pub1Web->toPlainText().contains(QStringLiteral("hunspell-fr")));
     }
 
     void unSiteMalRegleEstSignaleDansLesPanneaux_data()
