@@ -166,31 +166,21 @@ private:
     }
 
     // Une demande bornée de toutes parts : silence, durée, taille, redirections, et
-    // chaque redirection vérifiée avant d'être suivie.
-    void envoie(const QUrl& adresse, qint64 limite, const Compteur& compte, const Fin& fin)
+    // chaque redirection vérifiée avant d'être suivie. Les redirections sont suivies ici, une
+    // demande à la fois : Qt, chargé de les suivre, en dépasse le nombre permis.
+    void envoie(const QUrl& adresse, qint64 limite, const Compteur& compte, const Fin& fin,
+        int redirections = 0)
     {
         QNetworkRequest requete(adresse);
         requete.setTransferTimeout(limites_.delaiMs);
         requete.setAttribute(
-            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-        requete.setMaximumRedirectsAllowed(limites_.redirections);
+            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         requete.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quarnel"));
         QNetworkReply* reponse = reseau()->get(requete);
         // La réponse ne s'accumule pas en mémoire plus vite qu'on ne la lit.
         reponse->setReadBufferSize(64 * 1024);
         auto lecture = std::make_shared<Lecture>(limite);
 
-        QObject::connect(reponse, &QNetworkReply::redirected, reponse,
-            [this, reponse, lecture](const QUrl& vers) {
-                if (AdressesEnLigne::adresseSousLaBase(
-                        base_, reponse->url(), vers.toString(QUrl::FullyEncoded))) {
-                    Q_EMIT reponse->redirectAllowed();
-                } else {
-                    lecture->horsDuSite = true;
-                    lecture->arretee = true;
-                    reponse->abort();
-                }
-            });
         const auto lit = [reponse, lecture, compte] {
             while (!lecture->arretee && reponse->bytesAvailable() > 0) {
                 const QByteArray morceau = reponse->read(
@@ -211,12 +201,28 @@ private:
             lecture->arretee = true;
             reponse->abort();
         });
-        QObject::connect(reponse, &QNetworkReply::finished, reponse, [reponse, lecture, lit, fin] {
-            if (reponse->error() == QNetworkReply::NoError)
-                lit();
-            fin(reponse, *lecture);
-            reponse->deleteLater();
-        });
+        QObject::connect(reponse, &QNetworkReply::finished, reponse,
+            [this, reponse, lecture, lit, limite, compte, fin, redirections] {
+                reponse->deleteLater();
+                if (reponse->error() == QNetworkReply::NoError)
+                    lit();
+                const QUrl vers
+                    = reponse->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+                if (lecture->arretee || reponse->error() != QNetworkReply::NoError || vers.isEmpty()
+                    || redirections >= limites_.redirections) {
+                    // Une redirection de trop finit comme une page qui n'est pas venue.
+                    fin(reponse, *lecture);
+                    return;
+                }
+                const std::optional<QUrl> suite = AdressesEnLigne::adresseSousLaBase(
+                    base_, reponse->url(), vers.toString(QUrl::FullyEncoded));
+                if (!suite) {
+                    lecture->horsDuSite = true;
+                    fin(reponse, *lecture);
+                    return;
+                }
+                envoie(*suite, limite, compte, fin, redirections + 1);
+            });
     }
 
     void finPage(int demande, QNetworkReply* reponse, const Lecture& lecture)

@@ -203,6 +203,23 @@ private Q_SLOTS:
             qPrintable(QString::number(pouls.plusLongSilenceMs())));
     }
 
+    // Une page qui se redirige vers elle-même : la demande et ses redirections permises,
+    // pas une de plus.
+    void lesRedirectionsSontComptees()
+    {
+        PanneauWeb panneau(nullptr);
+        panneau.resize(800, 155);
+        const ContenuEnLigne::Limites limites = limitesDeTest();
+        QTest::qWait(300); // les demandes des essais d'avant, toutes notées
+        const auto avant = demandes().count(QStringLiteral("/site/boucle.htm"));
+        ChargeurEnLigne chargeur(*AdressesEnLigne::baseDuSite(base_), limites);
+        chargeur.charge(&panneau, QStringLiteral("/boucle.htm"));
+        QTRY_VERIFY_WITH_TIMEOUT(panneau.toPlainText().contains(indisponible()), 5000);
+        QTest::qWait(300); // une demande de trop aurait le temps d'arriver
+        QCOMPARE(
+            demandes().count(QStringLiteral("/site/boucle.htm")) - avant, limites.redirections + 1);
+    }
+
     void uneBombeDImageNEstJamaisDecodee()
     {
         Pouls pouls;
