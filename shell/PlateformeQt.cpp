@@ -197,7 +197,30 @@ bool PlateformeQt::appliqueMode(const ReglesEcran::ModeAffichage& mode)
     // Seul X11 laisse une application changer le mode de l'écran.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
-    return appliqueModeX11(mode);
+    const ReglesEcran::ModeAffichage avant = modeAffichage();
+    if (!appliqueModeX11(mode))
+        return false;
+    // Le mode d'avant le premier changement est celui qu'une sortie forcée doit rendre ;
+    // revenu à lui, il n'y a plus rien à rendre.
+    const std::lock_guard verrou(modeARendreVerrou_);
+    if (!modeARendre_)
+        modeARendre_ = avant;
+    else if (mode.largeur == modeARendre_->largeur && mode.hauteur == modeARendre_->hauteur)
+        modeARendre_.reset();
+    return true;
+}
+
+void PlateformeQt::rendLeModeDOrigine()
+{
+    std::optional<ReglesEcran::ModeAffichage> mode;
+    {
+        const std::lock_guard verrou(modeARendreVerrou_);
+        mode.swap(modeARendre_);
+    }
+    // Sans passer par Qt : l'appel vient d'un autre fil que celui de l'application, et
+    // appliqueModeX11 ouvre sa propre connexion au serveur X.
+    if (mode)
+        appliqueModeX11(*mode);
 }
 
 bool PlateformeQt::connecte() const

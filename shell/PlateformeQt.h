@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
 
 namespace Son {
@@ -41,6 +43,10 @@ public:
     // Sûr dans un gestionnaire de signal.
     static void noteSignal();
 
+    // Rend à l'écran le mode qu'il avait avant que le jeu le change, s'il l'a changé. Pour
+    // une sortie forcée : sûr depuis un autre fil que celui de l'application.
+    void rendLeModeDOrigine();
+
 private:
     // La voix du moteur pour un fichier, chargé à sa première demande ; -1 s'il est illisible.
     int voix(const QString& fichier);
@@ -49,6 +55,8 @@ private:
     std::unique_ptr<Son::MoteurSon> son_;
     QHash<QString, int> voix_;
     std::FILE* journalSons_ = nullptr;
+    std::mutex modeARendreVerrou_;
+    std::optional<ReglesEcran::ModeAffichage> modeARendre_;
     std::mt19937_64 hasard_;
     QElapsedTimer horloge_;
 };

@@ -1,6 +1,7 @@
 // Le programme : la plateforme réelle, la fenêtre du jeu, et la sortie du jeu
 // sur Ctrl-C, SIGTERM ou SIGHUP (le terminal ou la session qui se ferme) comme sur le
 // bouton « Quitter ».
+#include "GardeSortie.h"
 #include "MotLong.h"
 #include "PlateformeQt.h"
 
@@ -8,22 +9,31 @@
 #include <QFont>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 int tubeSignaux[2] = { -1, -1 };
+GardeSortie* garde = nullptr;
+
+// Un fil principal retenu ailleurs a ce temps-là pour sortir de lui-même ; au-delà, la
+// garde finit le programme. Le tout tient en trois secondes.
+constexpr auto DelaiSortieForcee = std::chrono::milliseconds(2500);
 
 // Un gestionnaire de signal ne peut presque rien faire : il se contente de
-// réveiller la boucle d'événements, qui lancera la sortie du jeu.
+// réveiller la boucle d'événements, qui lancera la sortie du jeu, et la garde.
 void surSignal(int)
 {
     PlateformeQt::noteSignal();
     const char octet = 1;
     [[maybe_unused]] const auto ecrit = ::write(tubeSignaux[0], &octet, 1);
+    if (garde)
+        garde->signale();
 }
 
 void installeSignaux(MotLong& fenetre)
@@ -64,6 +74,15 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
 
     PlateformeQt plateforme;
+    // La sortie forcée rend l'écran comme la sortie du jeu, puis s'arrête net : le fil
+    // principal, retenu, ne doit plus reprendre la main.
+    GardeSortie gardeSortie(DelaiSortieForcee, [&plateforme] {
+        plateforme.rendLeModeDOrigine();
+        std::fputs("Quarnel : le jeu ne répondait plus ; sortie forcée.\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+    garde = &gardeSortie;
     MotLong fenetre(plateforme);
     installeSignaux(fenetre);
     fenetre.Form_Load();
