@@ -47,6 +47,51 @@ private Q_SLOTS:
         QVERIFY2(s.erreurs.contains(QStringLiteral("écriture impossible")), qPrintable(s.erreurs));
     }
 
+    // Les deux sous-commandes lisent leurs lots de la même façon : fins de ligne DOS, lignes
+    // blanches, dernière ligne sans retour, ligne fautive au milieu.
+    void lesLotsSeLisentPareil_data()
+    {
+        QTest::addColumn<QString>("sousCommande");
+        QTest::addColumn<QByteArray>("tirage");
+        QTest::addColumn<QByteArray>("forme"); // %1 : le tirage
+        QTest::addColumn<int>("reponses");
+        QTest::addColumn<QString>("faute"); // vide : aucune
+        const QList<std::pair<QString, QByteArray>> sousCommandes {
+            { QStringLiteral("lettres"), QByteArray("maisonset") },
+            { QStringLiteral("chiffres"), QByteArray("75 25 10 9 8 7 100") },
+        };
+        for (const auto& [sc, tirage] : sousCommandes) {
+            const QByteArray n = sc.toUtf8();
+            QTest::addRow("%s, fins de ligne DOS", n.constData())
+                << sc << tirage << QByteArray("%1\r\n%1\r\n") << 2 << QString();
+            QTest::addRow("%s, lignes blanches", n.constData())
+                << sc << tirage << QByteArray("\n%1\n\n \t\r\n%1\n\n") << 2 << QString();
+            QTest::addRow("%s, sans retour final", n.constData())
+                << sc << tirage << QByteArray("%1\n%1") << 2 << QString();
+            QTest::addRow("%s, faute au milieu", n.constData())
+                << sc << tirage << QByteArray("%1\n\nzz\n%1\n") << 2 << QString("ligne 3 : ");
+        }
+    }
+    void lesLotsSeLisentPareil()
+    {
+        QFETCH(QString, sousCommande);
+        QFETCH(QByteArray, tirage);
+        QFETCH(QByteArray, forme);
+        QFETCH(int, reponses);
+        QFETCH(QString, faute);
+        const QByteArray entree = QString::fromUtf8(forme).arg(QString::fromUtf8(tirage)).toUtf8();
+        const Sortie s = lance({ sousCommande, QStringLiteral("--json") }, entree);
+        QCOMPARE(s.sortie.count(QLatin1Char('\n')), reponses);
+        QCOMPARE(s.sortie.count(QLatin1Char('{')) >= reponses, true);
+        QCOMPARE(s.code, faute.isEmpty() ? 0 : 1);
+        if (faute.isEmpty())
+            QCOMPARE(s.erreurs, QString());
+        else
+            QVERIFY2(s.erreurs.contains(QStringLiteral("quarnel-solveur ") + sousCommande
+                         + QStringLiteral(" : ") + faute),
+                qPrintable(s.erreurs));
+    }
+
     void unLecteurPartiArreteLeLot()
     {
         // Sans SIGPIPE, seule l'erreur d'écriture dit que « head » est parti : le lot

@@ -120,39 +120,16 @@ int lanceChiffres(int argc, char** argv)
 
     RechercheChiffres::Solveur solveur;
     RechercheChiffres::ResultatSolveur relevé;
-    bool fautes = false;
-    bool premier = true;
-    bool ecritureRatee = false;
-    const auto traite = [&](std::string_view ligne, const std::string& origine) {
-        std::string erreur;
-        const auto tirage = LectureTirages::lisTirageChiffres(ligne, erreur);
-        if (!tirage) {
-            std::cerr << "quarnel-solveur chiffres : " << origine << " : " << erreur << '\n';
-            fautes = true;
-            return;
-        }
-        LectureTirages::TirageChiffres t = *tirage;
-        relevé.remetAZero();
-        solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
-        // Une ligne vide sépare deux tirages en clair.
-        std::string reponse = json || premier ? std::string() : std::string("\n");
-        reponse += json ? enJson(t, relevé) : enClair(t, relevé);
-        ecritureRatee = !SortieSolveur::ecrisTout(
-            std::cout, reponse, std::cerr, "quarnel-solveur chiffres : ");
-        premier = false;
-    };
-
-    if (tirageEnArguments) {
-        traite(arguments, "arguments");
-    } else {
-        std::string ligne;
-        for (long numero = 1; !ecritureRatee && std::getline(std::cin, ligne); ++numero) {
-            if (LectureTirages::decoupe(ligne).empty())
-                continue;
-            traite(ligne, "ligne " + std::to_string(numero));
-        }
-    }
-    if (ecritureRatee)
-        return 1;
-    return fautes ? 1 : 0;
+    const SortieSolveur::Lot lot { std::cout, std::cerr, "quarnel-solveur chiffres : ", json,
+        [&](std::string_view ligne, std::string& erreur) -> std::optional<std::string> {
+            const auto tirage = LectureTirages::lisTirageChiffres(ligne, erreur);
+            if (!tirage)
+                return std::nullopt;
+            LectureTirages::TirageChiffres t = *tirage;
+            relevé.remetAZero();
+            solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
+            return json ? enJson(t, relevé) : enClair(t, relevé);
+        } };
+    return SortieSolveur::traiteLot(
+        lot, tirageEnArguments ? std::optional(arguments) : std::nullopt, std::cin);
 }

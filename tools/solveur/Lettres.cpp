@@ -96,38 +96,16 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
     Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
 
     RechercheMots::ResultatRecherche résultat;
-    bool fautes = false;
-    bool premier = true;
-    bool ecritureRatee = false;
-    const auto traite = [&](std::string_view ligne, const std::string& origine) {
-        std::string erreur;
-        const auto tirage = LectureTirages::lisTirageLettres(ligne, erreur);
-        if (!tirage) {
-            erreurs << Prefixe << origine << " : " << erreur << '\n';
-            fautes = true;
-            return;
-        }
-        RechercheMots::LettresCherche(*tirage, Dico, BlocDébut, BlocFin, résultat);
-        // Une ligne vide sépare deux tirages en clair.
-        std::string reponse = json || premier ? std::string() : std::string("\n");
-        reponse += json ? enJson(résultat) : enClair(résultat);
-        ecritureRatee = !SortieSolveur::ecrisTout(sortie, reponse, erreurs, Prefixe);
-        premier = false;
-    };
-
-    if (tirageEnArguments) {
-        traite(lettres, "arguments");
-    } else {
-        std::string ligne;
-        for (long numero = 1; !ecritureRatee && std::getline(entree, ligne); ++numero) {
-            if (ligne.find_first_not_of(" \t\r") == std::string::npos)
-                continue;
-            traite(ligne, "ligne " + std::to_string(numero));
-        }
-    }
-    if (ecritureRatee)
-        return 1;
-    return fautes ? 1 : 0;
+    const SortieSolveur::Lot lot { sortie, erreurs, Prefixe, json,
+        [&](std::string_view ligne, std::string& erreur) -> std::optional<std::string> {
+            const auto tirage = LectureTirages::lisTirageLettres(ligne, erreur);
+            if (!tirage)
+                return std::nullopt;
+            RechercheMots::LettresCherche(*tirage, Dico, BlocDébut, BlocFin, résultat);
+            return json ? enJson(résultat) : enClair(résultat);
+        } };
+    return SortieSolveur::traiteLot(
+        lot, tirageEnArguments ? std::optional(lettres) : std::nullopt, entree);
 }
 
 int lanceLettres(int argc, char** argv)

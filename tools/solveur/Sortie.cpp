@@ -98,4 +98,35 @@ int ecrisAide(std::ostream& sortie, void (*aide)(std::ostream&), std::ostream& e
     return ecrisTout(sortie, texte.str(), erreurs, prefixe) ? 0 : 1;
 }
 
+int traiteLot(const Lot& lot, const std::optional<std::string>& arguments, std::istream& entree)
+{
+    bool fautes = false;
+    bool premier = true;
+    bool ecritureRatee = false;
+    const auto traite = [&](std::string_view tirage, const std::string& origine) {
+        std::string erreur;
+        const std::optional<std::string> reponse = lot.resous(tirage, erreur);
+        if (!reponse) {
+            lot.erreurs << lot.prefixe << origine << " : " << erreur << '\n';
+            fautes = true;
+            return;
+        }
+        const std::string separation = lot.json || premier ? "" : "\n";
+        ecritureRatee = !ecrisTout(lot.sortie, separation + *reponse, lot.erreurs, lot.prefixe);
+        premier = false;
+    };
+
+    if (arguments) {
+        traite(*arguments, "arguments");
+    } else {
+        std::string ligne;
+        for (long numero = 1; !ecritureRatee && std::getline(entree, ligne); ++numero) {
+            if (ligne.find_first_not_of(" \t\r") == std::string::npos)
+                continue;
+            traite(ligne, "ligne " + std::to_string(numero));
+        }
+    }
+    return ecritureRatee || fautes ? 1 : 0;
+}
+
 } // namespace SortieSolveur
