@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QUrl>
@@ -76,8 +77,15 @@ AfficheForm::AfficheForm(const QString& dossier)
     OkOuiCmd->setPicture(boutonDialogue(QStringLiteral("Je suis d'accord"), bouton));
     OkNonCmd = place(new Image(this), 3810, 2520, 3150, 600);
     OkNonCmd->setPicture(boutonDialogue(QStringLiteral("Je ne suis pas d'accord"), bouton));
-    for (Image* b : { OkOuiCmd, OkNonCmd })
+    OkOuiCmd->setAccessibleName(QStringLiteral("Je suis d'accord"));
+    OkNonCmd->setAccessibleName(QStringLiteral("Je ne suis pas d'accord"));
+    for (Image* b : { OkOuiCmd, OkNonCmd }) {
         b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::StrongFocus);
+    }
+    // Tab ne va que d'un bouton à l'autre : le logo n'est qu'une image.
+    LogoWeb->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(OkOuiCmd, OkNonCmd);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->availableGeometry().center() - rect().center());
 }
@@ -87,6 +95,32 @@ void AfficheForm::closeEvent(QCloseEvent* evenement)
     evenement->accept();
     if (Fermeture)
         Fermeture();
+}
+
+void AfficheForm::keyPressEvent(QKeyEvent* evenement)
+{
+    Image* bouton = nullptr;
+    switch (evenement->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        bouton = focusWidget() == OkNonCmd ? OkNonCmd : OkOuiCmd;
+        break;
+    case Qt::Key_Escape:
+        bouton = OkNonCmd;
+        break;
+    default:
+        QWidget::keyPressEvent(evenement);
+        return;
+    }
+    if (bouton->Click)
+        bouton->Click();
+}
+
+void AfficheForm::showEvent(QShowEvent* evenement)
+{
+    QWidget::showEvent(evenement);
+    OkOuiCmd->setFocus(Qt::OtherFocusReason);
 }
 
 void AfficheForm::paintEvent(QPaintEvent*)

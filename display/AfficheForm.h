@@ -22,7 +22,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    // Au clavier : Entrée et Espace pressent le bouton qui a le focus (« Je suis d'accord »
+    // d'abord), Échap refuse, Tab passe d'un bouton à l'autre.
+    void keyPressEvent(QKeyEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
 
 private:
     QImage fond_;

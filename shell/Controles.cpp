@@ -63,6 +63,13 @@ void Image::paintEvent(QPaintEvent*)
     if (!isEnabled())
         p.setOpacity(0.45);
     p.drawPixmap(0, 0, image_);
+    // Une image qui prend le focus (un bouton de dialogue) le montre d'un liseré.
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xf6, 0xec, 0xd2), 2, Qt::DashLine));
+        p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 6, 6);
+    }
 }
 
 Etiquette::Etiquette(QWidget* parent)

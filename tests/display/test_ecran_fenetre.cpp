@@ -133,6 +133,48 @@ private Q_SLOTS:
         QVERIFY(ecran.fenetre->isHidden());
     }
 
+    // Le dialogue au clavier seul : le joueur n'a pas de souris sous la main.
+    void leDialogueSeRepondAuClavier_data()
+    {
+        QTest::addColumn<QList<int>>("touches");
+        QTest::addColumn<bool>("accord");
+        QTest::newRow("Entrée : le bouton par défaut") << QList<int> { Qt::Key_Return } << true;
+        QTest::newRow("Entrée du pavé") << QList<int> { Qt::Key_Enter } << true;
+        QTest::newRow("Espace") << QList<int> { Qt::Key_Space } << true;
+        QTest::newRow("Échap refuse") << QList<int> { Qt::Key_Escape } << false;
+        QTest::newRow("Tab puis Entrée : le refus")
+            << QList<int> { Qt::Key_Tab, Qt::Key_Return } << false;
+        QTest::newRow("Tab deux fois puis Espace : l'accord")
+            << QList<int> { Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space } << true;
+        QTest::newRow("Tab puis Échap : le refus")
+            << QList<int> { Qt::Key_Tab, Qt::Key_Escape } << false;
+    }
+    void leDialogueSeRepondAuClavier()
+    {
+        QFETCH(QList<int>, touches);
+        QFETCH(bool, accord);
+        Ecran ecran(Petit);
+        ecran.repond([touches](AfficheForm& d) {
+            QApplication::setActiveWindow(&d);
+            QCOMPARE(d.focusWidget(), d.OkOuiCmd);
+            QCOMPARE(d.OkOuiCmd->accessibleName(), QStringLiteral("Je suis d'accord"));
+            QCOMPARE(d.OkNonCmd->accessibleName(), QStringLiteral("Je ne suis pas d'accord"));
+            // Chaque touche va où va le clavier : au bouton qui a le focus.
+            for (const int touche : touches)
+                QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key(touche));
+        });
+        ecran.fenetre->Form_Load();
+        if (accord) {
+            QCOMPARE(ecran.plateforme.modesAppliques,
+                (std::vector<ReglesEcran::ModeAffichage> { { 1024, 768, 24, 60 } }));
+            QCOMPARE(ecran.plateforme.fins, 0);
+            ecran.fenetre->FinCmd_Click();
+        } else {
+            QVERIFY(ecran.plateforme.modesAppliques.empty());
+            QCOMPARE(ecran.plateforme.fins, 1);
+        }
+    }
+
     void unSignalPendantLeDialogueFinitSansRienChanger()
     {
         Ecran ecran(Petit);
