@@ -121,6 +121,7 @@ void AfficheForm::showEvent(QShowEvent* evenement)
 {
     QWidget::showEvent(evenement);
     OkOuiCmd->setFocus(Qt::OtherFocusReason);
+    activateWindow();
 }
 
 void AfficheForm::paintEvent(QPaintEvent*)

@@ -63,11 +63,12 @@ void Image::paintEvent(QPaintEvent*)
     if (!isEnabled())
         p.setOpacity(0.45);
     p.drawPixmap(0, 0, image_);
-    // Une image qui prend le focus (un bouton de dialogue) le montre d'un liseré.
-    if (hasFocus()) {
+    // Une image qui prend le focus (un bouton de dialogue) le montre d'un liseré, même
+    // tant que sa fenêtre n'est pas encore active : c'est elle que le clavier pressera.
+    if (focusPolicy() != Qt::NoFocus && window()->focusWidget() == this) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0xf6, 0xec, 0xd2), 2, Qt::DashLine));
+        p.setPen(QPen(QColor(0x2a, 0x1d, 0x10), 2, Qt::DashLine));
         p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 6, 6);
     }
 }
