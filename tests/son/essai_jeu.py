@@ -72,14 +72,25 @@ def main():
         return sans_serveur.passe("le jeu", "le banc d'écoute demande numpy et scipy (%s)"
                                   % e)
     bruitages = banc.charge_bruitages(donnees)
-    try:
+
+    class Bilan:
+        def __init__(self):
+            self.fautes = []
+
+    def partie(bilan):
         with banc.Serveur() as serveur, Ecran() as ecran:
             demandes, erreurs = joue_une_partie(jeu, serveur, ecran)
             time.sleep(0.3)
             instances = banc.ecoute(serveur, bruitages, demandes, superposes=False)
+        bilan.fautes += juge(instances, erreurs, banc)
+
+    try:
+        fautes = sans_serveur.avec_une_reprise(partie, Bilan)
     except (banc.Indisponible, RuntimeError) as raison:
         return sans_serveur.passe("le jeu", str(raison))
-    return juge(instances, erreurs, banc)
+    for faute in fautes:
+        print("ÉCHEC : " + faute)
+    return 1 if fautes else 0
 
 
 def propose_un_mot(touches):
@@ -168,10 +179,7 @@ def juge(instances, erreurs, banc):
         print("le jeu a écrit sur sa sortie d'erreur :\n  " + "\n  ".join(bavard[:20]))
     if fautes:
         print(banc.detail(instances))
-        for faute in fautes:
-            print("ÉCHEC : " + faute)
-        return 1
-    return 0
+    return fautes
 
 
 if __name__ == "__main__":

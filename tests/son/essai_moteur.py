@@ -154,21 +154,29 @@ def main():
     if banc is None:
         return sans_serveur.passe("le moteur", MANQUE)
     bruitages = banc.charge_bruitages(args.donnees)
-    bilan = Bilan()
-    try:
+
+    def principal(bilan):
         with banc.Serveur() as serveur:
             essai_principal(bilan, serveur, args, bruitages, options)
-        if not args.sans_seul:
-            with banc.Serveur() as serveur:
-                essai_seul(bilan, serveur, args, bruitages, options)
-        if not args.sans_retour:
-            essai_retour(bilan, args, bruitages, options)
+
+    def seul(bilan):
+        with banc.Serveur() as serveur:
+            essai_seul(bilan, serveur, args, bruitages, options)
+
+    essais = [principal]
+    if not args.sans_seul:
+        essais.append(seul)
+    if not args.sans_retour:
+        essais.append(lambda bilan: essai_retour(bilan, args, bruitages, options))
+    fautes = []
+    try:
+        for essai in essais:
+            fautes += sans_serveur.avec_une_reprise(essai, Bilan)
     except banc.Indisponible as raison:
         return sans_serveur.passe("le moteur", str(raison))
-    for faute in bilan.fautes:
+    for faute in fautes:
         print("ÉCHEC : " + faute)
-    return 1 if bilan.fautes else 0
-
+    return 1 if fautes else 0
 
 if __name__ == "__main__":
     sys.exit(main())
