@@ -33,13 +33,6 @@ bool cheminSain(const QString& chemin)
 
 } // namespace
 
-QString texteDuReglage(const QVariant& valeur)
-{
-    if (valeur.typeId() == QMetaType::QStringList)
-        return valeur.toStringList().join(QStringLiteral(", "));
-    return valeur.toString();
-}
-
 std::optional<QUrl> baseDuSite(const QString& reglage)
 {
     QUrl base(reglage.trimmed(), QUrl::StrictMode);

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QUrl>
-#include <QVariant>
 
 #include <optional>
 
@@ -16,11 +15,6 @@ namespace AdressesEnLigne {
 // par « / ») ; rien si ce n'est pas une adresse http ou https complète, sans nom
 // d'utilisateur, sans requête ni ancre.
 std::optional<QUrl> baseDuSite(const QString& reglage);
-
-// Le réglage tel qu'écrit, pour baseDuSite et pour le message qui le refuse. Une virgule
-// sans guillemets fait lire une liste au fichier de réglages : ses morceaux sont remis
-// bout à bout, et l'adresse ainsi rendue est refusée au lieu de passer pour vide.
-QString texteDuReglage(const QVariant& valeur);
 
 // L'adresse que désigne `reference` (telle qu'écrite dans une page, relative ou non),
 // lue depuis la page `depuis`, si elle reste sous la base : même protocole, même

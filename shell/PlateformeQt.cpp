@@ -1,7 +1,6 @@
 // La plateforme réelle, sur Qt.
 #include "PlateformeQt.h"
 
-#include "AdressesEnLigne.h"
 #include "Constantes.h"
 #include "DossierDonnees.h"
 #include "ModeX11.h"
@@ -238,13 +237,20 @@ bool PlateformeQt::connecte() const
     return false;
 }
 
+QString PlateformeQt::texteDuReglage(const QVariant& valeur)
+{
+    if (valeur.typeId() == QMetaType::QStringList)
+        return valeur.toStringList().join(QStringLiteral(", "));
+    return valeur.toString();
+}
+
 QString PlateformeQt::siteEnLigne() const
 {
     // La variable d'environnement l'emporte sur le réglage de l'utilisateur.
     QString variable = qEnvironmentVariable("QUARNEL_SITE");
     if (!variable.isEmpty())
         return variable;
-    return AdressesEnLigne::texteDuReglage(QSettings().value(QStringLiteral("enLigne/site")));
+    return texteDuReglage(QSettings().value(QStringLiteral("enLigne/site")));
 }
 
 void PlateformeQt::semeHasard()

@@ -43,6 +43,11 @@ public:
     // Sûr dans un gestionnaire de signal.
     static void noteSignal();
 
+    // Un réglage lu tel qu'écrit. Une virgule sans guillemets fait lire une liste au
+    // fichier de réglages : ses morceaux sont remis bout à bout, pour qu'une adresse ainsi
+    // coupée soit refusée avec son message au lieu de passer pour vide.
+    static QString texteDuReglage(const QVariant& valeur);
+
     // Rend à l'écran le mode qu'il avait avant que le jeu le change, s'il l'a changé. Pour
     // une sortie forcée : sûr depuis un autre fil que celui de l'application.
     void rendLeModeDOrigine();

@@ -194,13 +194,13 @@ int MoteurSon::charge(const std::filesystem::path& fichier)
     voix->fichier = fichier;
     // Le décodage et la conversion ne demandent pas de sortie ouverte : un bruitage est
     // prêt même si le son ne vient qu'en cours de partie.
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec formatLu {};
     Uint8* brut = nullptr;
     Uint32 longueur = 0;
-    if (SDL_LoadWAV(fichier.c_str(), &spec, &brut, &longueur) != nullptr) {
+    if (SDL_LoadWAV(fichier.c_str(), &formatLu, &brut, &longueur) != nullptr) {
         SDL_AudioCVT conversion;
-        if (SDL_BuildAudioCVT(
-                &conversion, spec.format, spec.channels, spec.freq, Format, Canaux, Frequence)
+        if (SDL_BuildAudioCVT(&conversion, formatLu.format, formatLu.channels, formatLu.freq,
+                Format, Canaux, Frequence)
             >= 0) {
             voix->pcm.resize(static_cast<std::size_t>(longueur) * std::max(1, conversion.len_mult));
             std::copy_n(brut, longueur, voix->pcm.begin());

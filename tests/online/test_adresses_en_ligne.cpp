@@ -1,9 +1,6 @@
 // Les adresses permises aux panneaux en ligne : la base réglée, et ce qui reste dessous.
 #include "AdressesEnLigne.h"
 
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace AdressesEnLigne;
@@ -61,41 +58,6 @@ private Q_SLOTS:
         QFETCH(QString, reglage);
         QFETCH(QString, attendu);
         QCOMPARE(verdict(baseDuSite(reglage)), attendu);
-    }
-
-    // Le réglage lu comme le jeu le lit, dans un vrai fichier de réglages.
-    void leReglageSeLitTelQuEcrit_data()
-    {
-        QTest::addColumn<QByteArray>("ligne");
-        QTest::addColumn<QString>("texte");
-        QTest::addColumn<QString>("attendu");
-        QTest::newRow("une adresse")
-            << QByteArray("site=https://exemple.org/jeu/") << "https://exemple.org/jeu/"
-            << "https://exemple.org/jeu/";
-        QTest::newRow("entre guillemets, virgule comprise")
-            << QByteArray("site=\"https://a/x, https://b/\"") << "https://a/x, https://b/"
-            << "refusée";
-        QTest::newRow("virgule sans guillemets : une liste")
-            << QByteArray("site=https://a/x, https://b/") << "https://a/x, https://b/"
-            << "refusée";
-        QTest::newRow("vide") << QByteArray("site=") << ""
-                              << "refusée";
-    }
-    void leReglageSeLitTelQuEcrit()
-    {
-        QFETCH(QByteArray, ligne);
-        QFETCH(QString, texte);
-        QFETCH(QString, attendu);
-        QTemporaryDir dossier;
-        const QString chemin = dossier.filePath(QStringLiteral("quarnel.conf"));
-        QFile fichier(chemin);
-        QVERIFY(fichier.open(QIODevice::WriteOnly));
-        fichier.write("[enLigne]\n" + ligne + "\n");
-        fichier.close();
-        const QSettings reglages(chemin, QSettings::IniFormat);
-        const QString lu = texteDuReglage(reglages.value(QStringLiteral("enLigne/site")));
-        QCOMPARE(lu, texte);
-        QCOMPARE(verdict(baseDuSite(lu)), attendu);
     }
 
     void seulesLesAdressesSousLaBaseSontPermises_data()

@@ -73,10 +73,6 @@ def main():
                                   % e)
     bruitages = banc.charge_bruitages(donnees)
 
-    class Bilan:
-        def __init__(self):
-            self.fautes = []
-
     def partie(bilan):
         with banc.Serveur() as serveur, Ecran() as ecran:
             demandes, erreurs = joue_une_partie(jeu, serveur, ecran)
@@ -85,7 +81,7 @@ def main():
         bilan.fautes += juge(instances, erreurs, banc)
 
     try:
-        fautes = sans_serveur.avec_une_reprise(partie, Bilan)
+        fautes = sans_serveur.avec_une_reprise(partie)
     except (banc.Indisponible, RuntimeError) as raison:
         return sans_serveur.passe("le jeu", str(raison))
     for faute in fautes:

@@ -39,15 +39,6 @@ def decale(evenements, debut):
     return [(t + debut, nom) for t, nom in evenements]
 
 
-class Bilan:
-    def __init__(self):
-        self.fautes = []
-
-    def exige(self, condition, message):
-        if not condition:
-            self.fautes.append(message)
-
-
 def examine(bilan, titre, instances, entiers=True):
     print("%s : %s" % (titre, banc.resume(instances)))
     for i in instances:
@@ -171,7 +162,7 @@ def main():
     fautes = []
     try:
         for essai in essais:
-            fautes += sans_serveur.avec_une_reprise(essai, Bilan)
+            fautes += sans_serveur.avec_une_reprise(essai)
     except banc.Indisponible as raison:
         return sans_serveur.passe("le moteur", str(raison))
     for faute in fautes:

@@ -17,18 +17,29 @@ def passe(quoi, raison):
     return PASSE
 
 
-def avec_une_reprise(essai, fabrique_bilan):
+class Bilan:
+    """Les fautes d'un essai, notées au fil de ses vérifications."""
+
+    def __init__(self):
+        self.fautes = []
+
+    def exige(self, condition, message):
+        if not condition:
+            self.fautes.append(message)
+
+
+def avec_une_reprise(essai):
     """Lance essai(bilan) ; s'il échoue, le reprend une fois, sur un serveur neuf, et ne
     garde que les fautes de la reprise. Sur une machine virtuelle chargée, le serveur de son
     perd parfois quelques millisecondes (un trou dans un bruitage) : une fois n'est pas une
     faute du moteur, deux fois de suite en est une. Les fautes du premier essai restent
     écrites, pour qu'une reprise ne passe jamais inaperçue."""
-    bilan = fabrique_bilan()
+    bilan = Bilan()
     essai(bilan)
     if not bilan.fautes:
         return []
     for faute in bilan.fautes:
         print("échec au premier essai, repris : " + faute)
-    bilan = fabrique_bilan()
+    bilan = Bilan()
     essai(bilan)
     return bilan.fautes
