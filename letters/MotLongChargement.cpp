@@ -16,10 +16,10 @@ bool MotLong::chargeDictionnaire()
         // Le joueur peut taper aussitôt, même après le dialogue d'accord.
         fenetreMontree()->activateWindow();
         repaint();
-        erreur = Dictionnaire::decode(TexteDico, Dico, [this](int) {
-            glisseTuileTitre(NbLettres);
-            ++NbLettres;
-        });
+        // Une lettre du titre glisse à chaque étape du décodage.
+        int lettreTitre = 0;
+        erreur = Dictionnaire::decode(
+            TexteDico, Dico, [this, &lettreTitre](int) { glisseTuileTitre(lettreTitre++); });
     }
     if (!erreur)
         return true;

@@ -115,17 +115,16 @@ void MotLong::relieDefinitions()
         return element->text().section(QLatin1Char(' '), 1, 1);
     };
     const auto motDesTuiles = [this](QRect& ancre) {
-        if (lettres.MotJoué != Vrai || LettresList->isHidden())
+        if (!lettres.MotJoué() || LettresList->isHidden())
             return QString();
-        std::map<int, int> parPlace;
-        for (int j = 0; j < 9; ++j)
-            if (TiragePic[j]->Top() == LigneMot && !TiragePic[j]->isHidden())
-                parPlace[TiragePic[j]->Left()] = j;
         QString mot;
         ancre = QRect();
-        for (const auto& [left, j] : parPlace) {
-            mot += LettresLbl[j]->Caption();
-            ancre |= QRect(TiragePic[j]->mapTo(this, QPoint(0, 0)), TiragePic[j]->size());
+        for (int c = 0; c < TourLettres::NbCases; ++c) {
+            const std::optional<int> j = lettres.tuileALaCase(c);
+            if (!j || TiragePic[*j]->isHidden())
+                break;
+            mot += QLatin1Char(lettres.lettre(*j));
+            ancre |= QRect(TiragePic[*j]->mapTo(this, QPoint(0, 0)), TiragePic[*j]->size());
         }
         return mot;
     };

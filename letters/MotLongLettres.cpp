@@ -14,15 +14,14 @@ constexpr int SortieEnvol = 10365;
 
 void MotLong::TirageLettresCmd_Click()
 {
-    ++NbTiragesLettres;
-    LetTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(NbTiragesLettres));
+    partie.commenceTour(Partie::Jeu::Lettres);
+    LetTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesLettres()));
     arreteChrono();
     chronoAZero();
     for (QWidget* element : std::initializer_list<QWidget*> {
              TirageLettresCmd, TirageChiffresCmd, LettresList, LettresRangLbl })
         element->hide();
     repaint();
-    Jeu = JeuLettres;
 
     // Les lettres du tour précédent, encore visibles, s'envolent vers la droite.
     if (TiragePic[0]->Left() > 0 && LettresMurPic->Top() == MurLeve) {
@@ -56,8 +55,9 @@ void MotLong::TirageLettresCmd_Click()
     for (BoiteImage* tuile : TiragePic)
         tuile->Move(TuileEnAttente, LigneTirage);
     lettres = {};
-    NbLettres = 0;
-    LettresPrêtes = Faux;
+    TirageEnCours = false;
+    autoEnAttente = false;
+    RetourEnCours = false;
 
     GèreMur();
 
@@ -74,49 +74,48 @@ void MotLong::TirageLettresCmd_Click()
 
 void MotLong::TirageCmd_Click(int Index)
 {
-    int r = 0;
-    for (;;) {
-        if (lettres.TirageEnCours == Vrai)
-            return;
-        lettres.TirageEnCours = Vrai;
+    if (TirageEnCours || lettres.LettresPrêtes())
+        return;
+    TirageEnCours = true;
+    // Une tuile déjà sortie se remet dans le sac : chaque tirage sème le hasard à nouveau.
+    const std::optional<int> place = lettres.tire(Index, Sac, [this] {
         plateforme_.semeHasard();
-        r = SacLettres::tuilePour(Index, plateforme_.hasard());
-        // Une tuile déjà sortie se retire : chaque tuile ne sort qu'une fois par tirage.
-        const auto debut = lettres.TuilesTirées.begin();
-        if (std::find(debut, debut + NbLettres, r) == debut + NbLettres)
-            break;
-        lettres.TirageEnCours = Faux;
+        return plateforme_.hasard();
+    });
+    if (!place) {
+        TirageEnCours = false;
+        return;
     }
+    const int k = *place;
 
-    if (NbLettres == 8) {
+    if (lettres.LettresPrêtes()) {
         AutoCmd->hide();
         TirageCmd[0]->hide();
         TirageCmd[1]->hide();
     }
-    lettres.TuilesTirées[NbLettres] = static_cast<std::uint8_t>(r);
-    LettresLbl[NbLettres]->setCaption(QString(QLatin1Char(static_cast<char>(Sac[r] + 64))));
+    LettresLbl[k]->setCaption(QString(QLatin1Char(lettres.lettre(k))));
 
-    BoiteImage* tuile = TiragePic[NbLettres];
+    BoiteImage* tuile = TiragePic[k];
     tuile->ZOrder();
     joue("Projector");
-    while (tuile->Left() < caseTuile(NbLettres)) {
+    while (tuile->Left() < caseTuile(k)) {
         tuile->setLeft(tuile->Left() + PasTuile);
         pasVisible();
     }
 
-    if (NbLettres == 8) {
-        LettresPrêtes = Vrai;
-        lettres.autoEnAttente = false;
+    if (lettres.LettresPrêtes()) {
+        autoEnAttente = false;
         LettresCherche();
         RejouerCmd->show();
+        // Une fois les neuf lettres tirées, le drapeau reste levé : tout nouveau tirage
+        // est refusé.
         return;
     }
-    ++NbLettres;
-    lettres.TirageEnCours = Faux;
+    TirageEnCours = false;
 
     // Un tirage automatique demandé pendant la glissade reprend maintenant.
-    if (lettres.autoEnAttente) {
-        lettres.autoEnAttente = false;
+    if (autoEnAttente) {
+        autoEnAttente = false;
         AutoCmd_Click();
     }
 }
@@ -129,22 +128,15 @@ void MotLong::AutoCmd_Click()
     }
     // Pendant la glissade d'une lettre, chaque tirage serait refusé et le tour
     // resterait incomplet : le tirage automatique attend la fin de la glissade.
-    if (lettres.TirageEnCours == Vrai && LettresPrêtes == Faux) {
-        lettres.autoEnAttente = true;
+    if (TirageEnCours && !lettres.LettresPrêtes()) {
+        autoEnAttente = true;
         return;
     }
-    for (int i = NbLettres; i <= 8 && LettresPrêtes == Faux; ++i)
-        TirageCmd_Click(i % 2 == 0 ? 0 : 1);
+    while (!lettres.LettresPrêtes() && !TirageEnCours)
+        TirageCmd_Click(lettres.indexAutomatique());
 }
 
 void MotLong::LettresCherche()
 {
-    lettres.LettresTirées.clear();
-    for (const Etiquette* lettre : LettresLbl)
-        lettres.LettresTirées += lettre->Caption().toLower().toStdString();
-    RechercheMots::ResultatRecherche resultat;
-    RechercheMots::LettresCherche(lettres.LettresTirées, Dico, BlocDébut, BlocFin, resultat);
-    lettres.LettresTriées = std::move(resultat.LettresTriées);
-    lettres.MotsTrouvés = std::move(resultat.MotsTrouvés);
-    lettres.NbMots = static_cast<std::int16_t>(resultat.NbMots);
+    lettres.cherche(Dico, BlocDébut, BlocFin);
 }

@@ -27,33 +27,36 @@ void MotLong::afficheNombre(int nombre, int premierePlace, int places, int model
     }
 }
 
-void MotLong::AffichePoints()
+void MotLong::AffichePoints(const ResultatTour& résultat)
 {
-    const bool egalite = PointsJoueur == PointsOrdinateur;
+    // La partie compte le tour d'un coup ; l'affichage monte des anciens totaux aux
+    // nouveaux, point par point.
+    const int avantJoueur = partie.TotalJoueur();
+    const int avantOrdinateur = partie.TotalOrdinateur();
+    partie.termineTour(résultat);
+    const bool egalite = résultat.égalité();
     const auto clignote = [&] {
         if (!egalite)
             return;
-        if (Jeu == JeuChiffres)
+        if (résultat.genre == ResultatTour::Genre::Chiffres)
             ChiffresClignote();
-        else if (Jeu == JeuLettres)
+        else
             LettresClignote();
     };
-    for (int i = 1; i <= PointsOrdinateur; ++i) {
-        afficheNombre(TotalOrdinateur + i, 4, Points::PlacesTotal, ModeleTotal);
+    for (int i = 1; i <= résultat.pointsOrdinateur; ++i) {
+        afficheNombre(avantOrdinateur + i, 4, Points::PlacesTotal, ModeleTotal);
         clignote();
         attends(PauseParPointMs);
     }
-    for (int i = 1; i <= PointsJoueur; ++i) {
-        afficheNombre(TotalJoueur + i, 0, Points::PlacesTotal, ModeleTotal);
+    for (int i = 1; i <= résultat.pointsJoueur; ++i) {
+        afficheNombre(avantJoueur + i, 0, Points::PlacesTotal, ModeleTotal);
         clignote();
         attends(PauseParPointMs);
     }
-    TotalJoueur = Points::ajoute(TotalJoueur, PointsJoueur);
-    TotalOrdinateur = Points::ajoute(TotalOrdinateur, PointsOrdinateur);
 
-    Pourcentage = Points::pourcentage(TotalJoueur, TotalOrdinateur);
-    afficheNombre(Pourcentage, 13, Points::PlacesPourcentage, ModelePourcentage);
-    GifTimer->setInterval(Points::intervalleAnimation(Pourcentage));
+    const std::int32_t pourcentage = partie.Pourcentage();
+    afficheNombre(pourcentage, 13, Points::PlacesPourcentage, ModelePourcentage);
+    GifTimer->setInterval(Points::intervalleAnimation(pourcentage));
 }
 
 void MotLong::LettresClignote()

@@ -36,18 +36,23 @@ void MotLong::bougeTuile(int Index, int left, int top, bool laissePasserChaquePa
     }
 }
 
+void MotLong::monteTuile(int k, int caseMot)
+{
+    TiragePic[k]->ZOrder();
+    bougeTuile(k, caseTuile(caseMot), LigneMot, false);
+}
+
 void MotLong::TiragePic_Click(int Index)
 {
     // Les tuiles d'un tour de lettres abandonné par « Rejouer » restent à leur place sous
     // le mur : pendant un tour de chiffres, elles ne doivent plus rien commencer.
-    if (Jeu != JeuLettres || lettres.RetourEnCours == Vrai || LettresPrêtes == Faux
-        || TirageLettresCmd->Visible() || TiragePic[Index]->Top() != LigneTirage)
+    if (!jeuLettres() || RetourEnCours || partie.tourFini())
         return;
-    TiragePic[Index]->ZOrder();
-    bougeTuile(Index, caseTuile(lettres.NbLettresMot), LigneMot, false);
-    lettres.MotJoueur += LettresLbl[Index]->Caption().toLower().toStdString();
-    ++lettres.NbLettresMot;
-    if (lettres.MotJoué != Vrai) {
+    const std::optional<int> caseMot = lettres.placeTuile(Index);
+    if (!caseMot)
+        return;
+    monteTuile(Index, *caseMot);
+    if (!lettres.MotJoué()) {
         LettresAnnulerCmd->show();
         LettresJouerCmd->show();
     }
@@ -64,16 +69,12 @@ void MotLong::LettresAnnulerCmd_Click()
         bouton->hide();
         bouton->Refresh();
     }
-    lettres.RetourEnCours = Vrai;
-    for (int i = 0; i < 9; ++i) {
-        if (TiragePic[i]->Top() != LigneMot)
-            continue;
-        TiragePic[i]->ZOrder();
-        bougeTuile(i, caseTuile(i), LigneTirage, true);
+    RetourEnCours = true;
+    for (int k : lettres.reprendTout()) {
+        TiragePic[k]->ZOrder();
+        bougeTuile(k, caseTuile(k), LigneTirage, true);
     }
-    lettres.NbLettresMot = 0;
-    lettres.MotJoueur.clear();
-    lettres.RetourEnCours = Faux;
+    RetourEnCours = false;
 }
 
 void MotLong::LettresJouerCmd_Click()
@@ -82,79 +83,74 @@ void MotLong::LettresJouerCmd_Click()
     arreteChrono();
     LettresAnnulerCmd->hide();
     LettresJouerCmd->hide();
-    lettres.MotJoué = Vrai;
     for (BoiteImage* tuile : TiragePic)
         tuile->setEnabled(false);
 
-    MotExiste();
+    const TourLettres::Verdict verdict = MotExiste();
+    const ResultatTour résultat = resultatLettres(verdict);
 
-    if (lettres.MotJoueur.size() == lettres.MotsTrouvés[1].size()) {
+    if (verdict.égalité) {
         joue("Applause2");
-        AffichePoints();
+        AffichePoints(résultat);
     } else {
         LettresAnnulerCmd_Click();
-        std::string plusLong = lettres.MotsTrouvés[1];
-        for (char& c : plusLong)
-            c = static_cast<char>(c - 'a' + 'A');
-        lettres.MotsTrouvés[1] = plusLong;
         joue("Rire2");
         // Le mot de l'ordinateur s'écrit avec les tuiles : pour une lettre répétée,
         // la première tuile libre qui la porte.
-        for (char lettre : plusLong) {
-            for (int j = 0; j < 9; ++j) {
-                if (TiragePic[j]->Top() == LigneTirage
-                    && LettresLbl[j]->Caption() == QString(QLatin1Char(lettre))) {
-                    TiragePic_Click(j);
-                    break;
-                }
-            }
-        }
-        AffichePoints();
+        for (int k : lettres.écritMotOrdinateur())
+            monteTuile(k, lettres.caseDuMot(k));
+        AffichePoints(résultat);
     }
     TirageLettresCmd->show();
     TirageChiffresCmd->show();
 }
 
-void MotLong::MotExiste()
+TourLettres::Verdict MotLong::MotExiste()
 {
+    TourLettres::Verdict verdict = lettres.proposeMot();
     LettresList->clear();
-    for (int i = 1; i <= lettres.NbMots; ++i) {
-        const std::string& mot = lettres.MotsTrouvés[i];
+    for (int i = 1; i <= lettres.NbMots(); ++i) {
+        const std::string& mot = lettres.MotsTrouvés()[static_cast<std::size_t>(i)];
         LettresList->addItem(
             QStringLiteral("%1 %2").arg(mot.size()).arg(QString::fromStdString(mot).toUpper()));
     }
     LettresList->show();
 
-    PointsJoueur = 0;
-    PointsOrdinateur = static_cast<std::uint8_t>(lettres.MotsTrouvés[1].size());
-    for (int i = 1; i <= lettres.NbMots; ++i) {
-        if (lettres.MotsTrouvés[i] != lettres.MotJoueur)
-            continue;
-        LettresList->setCurrentRow(i - 1);
+    LettresRangLbl->setCaption(QStringLiteral("%1 / %2").arg(verdict.rang).arg(lettres.NbMots()));
+    LettresRangLbl->show();
+    if (verdict.rang > 0) {
+        LettresList->setCurrentRow(verdict.rang - 1);
         LettresList->scrollToItem(LettresList->currentItem());
         LettresList->Refresh();
-        LettresRangLbl->setCaption(QStringLiteral("%1 / %2").arg(i).arg(lettres.NbMots));
-        LettresRangLbl->show();
         LettresRangLbl->Refresh();
-        PointsJoueur = static_cast<std::uint8_t>(lettres.MotJoueur.size());
-        return;
+        return verdict;
     }
 
     // Mot refusé : chaque tuile redescend à sa case du tirage, et sa case brûle.
-    LettresRangLbl->setCaption(QStringLiteral("0 / %1").arg(lettres.NbMots));
-    LettresRangLbl->show();
-    for (int k = 1; k <= lettres.NbLettresMot; ++k) {
-        for (int j = 0; j < 9; ++j) {
-            if (TiragePic[j]->Top() != LigneMot || TiragePic[j]->Left() != caseTuile(k - 1))
-                continue;
-            TiragePic[j]->ZOrder();
-            bougeTuile(j, caseTuile(j), LigneTirage, true);
-            break;
-        }
-        bruleCase(k);
+    for (std::size_t c = 0; c < verdict.tuilesRendues.size(); ++c) {
+        const int k = verdict.tuilesRendues[c];
+        TiragePic[k]->ZOrder();
+        bougeTuile(k, caseTuile(k), LigneTirage, true);
+        bruleCase(static_cast<int>(c) + 1);
     }
-    lettres.NbLettresMot = 0;
-    lettres.MotJoueur.clear();
+    return verdict;
+}
+
+ResultatTour MotLong::resultatLettres(const TourLettres::Verdict& verdict) const
+{
+    ResultatTour r;
+    r.genre = ResultatTour::Genre::Lettres;
+    r.numéro = partie.NbTiragesLettres();
+    r.tirage = lettres.LettresTirées();
+    r.rangMotJoueur = verdict.rang;
+    if (verdict.rang > 0)
+        r.motJoueur = lettres.MotsTrouvés()[static_cast<std::size_t>(verdict.rang)];
+    r.motOrdinateur = lettres.motOrdinateur();
+    r.pointsJoueur = verdict.pointsJoueur;
+    r.pointsOrdinateur = verdict.pointsOrdinateur;
+    r.politique = partie.horloge().politique();
+    r.secondesUtilisées = partie.horloge().secondesÉcoulées();
+    return r;
 }
 
 void MotLong::bruleCase(int k)

@@ -1,29 +1,92 @@
-// L'état d'un tour de lettres : tirage, mots trouvés, mot du joueur. Une simple
-// valeur, remise à zéro d'un seul coup au début de chaque tour (`lettres = {}`).
+// Un tour de lettres : le tirage tuile par tuile, la recherche des mots, les tuiles
+// posées dans la ligne du mot et reprises, le mot proposé et ses points. Les règles
+// seules : le plateau montre ce que cette valeur dit, il n'est jamais relu.
 #pragma once
+
+#include "RechercheMots.h"
+#include "SacLettres.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct TourLettres {
-    // Tirage : les tuiles du sac déjà sorties, dans l'ordre des cases.
-    std::array<std::uint8_t, 10> TuilesTirées {};
-    std::int16_t TirageEnCours = 0; // −1 pendant qu'une lettre glisse vers sa case
-    std::string LettresTirées;
-    // Un tirage automatique demandé pendant une glissade, repris à son arrivée.
-    bool autoEnAttente = false;
+class TourLettres {
+public:
+    static constexpr int NbCases = RechercheMots::NbLettresTirage;
+    using Sac = std::array<std::uint8_t, SacLettres::NbTuiles + 1>;
 
-    // Mots trouvés pour le tirage, les plus longs d'abord, numérotés à partir de 1 :
-    // MotsTrouvés[1] est le mot de l'ordinateur, vide quand rien n'est trouvé.
-    std::string LettresTriées;
-    std::vector<std::string> MotsTrouvés { std::string(), std::string() };
-    std::int16_t NbMots = 0;
+    // --- Le tirage -------------------------------------------------------------------
+    int NbLettres() const { return NbLettres_; }
+    bool LettresPrêtes() const { return NbLettres_ == NbCases; }
+    // Tire une tuile du sac, une consonne pour Index 0, une voyelle pour Index 1 : une
+    // tuile déjà sortie se remet, et `hasard` (dans [0, 1)) est redemandé. La tuile va à
+    // la case NbLettres ; rend cette case, ou rien quand les neuf sont sorties.
+    std::optional<int> tire(int Index, const Sac& sac, const std::function<double()>& hasard);
+    // Ce que le tirage automatique demande pour la case suivante : consonne et voyelle
+    // alternent, une consonne aux cases paires.
+    int indexAutomatique() const { return NbLettres_ % 2 == 0 ? 0 : 1; }
+    const std::array<std::uint8_t, 10>& TuilesTirées() const { return TuilesTirées_; }
+    // La lettre (A..Z) de la tuile de la case k, 0 si elle n'est pas encore sortie.
+    char lettre(int k) const;
+    // Les lettres sorties, en minuscules, dans l'ordre des cases.
+    std::string LettresTirées() const;
 
-    // Saisie du mot du joueur.
-    std::string MotJoueur;
-    std::uint8_t NbLettresMot = 0;
-    std::int16_t MotJoué = 0; // −1 une fois le mot proposé
-    std::int16_t RetourEnCours = 0; // −1 pendant que les tuiles redescendent
+    // --- La recherche ------------------------------------------------------------------
+    // Tous les mots des neuf lettres, les plus longs d'abord.
+    void cherche(const Dictionnaire::TableDico& Dico, const RechercheMots::BornesBlocs& BlocDébut,
+        const RechercheMots::BornesBlocs& BlocFin);
+    // Les mots du tirage, trouvés ailleurs (une autre recherche, un jeu d'essai).
+    void prendMots(RechercheMots::ResultatRecherche résultat) { recherche_ = std::move(résultat); }
+    // Numérotés à partir de 1 : MotsTrouvés()[1] est le mot de l'ordinateur, vide quand
+    // rien n'est trouvé.
+    const std::vector<std::string>& MotsTrouvés() const { return recherche_.MotsTrouvés; }
+    int NbMots() const { return recherche_.NbMots; }
+    const std::string& motOrdinateur() const { return recherche_.motLePlusLong(); }
+
+    // --- Le mot du joueur ------------------------------------------------------------------
+    // La case du mot (0..8) où est la tuile k, ou −1 si elle est dans la ligne du tirage.
+    int caseDuMot(int k) const { return caseDuMot_.at(k); }
+    // Pose la tuile k dans la case libre suivante du mot : seulement une fois les neuf
+    // lettres tirées et si la tuile est encore dans la ligne du tirage. Rend la case.
+    std::optional<int> placeTuile(int k);
+    // La première tuile de la ligne du tirage qui porte cette lettre (A..Z).
+    std::optional<int> tuileLibre(char lettre) const;
+    // La tuile posée à la case c du mot.
+    std::optional<int> tuileALaCase(int c) const;
+    // Reprend toutes les tuiles du mot ; les rend dans l'ordre des cases du tirage.
+    std::vector<int> reprendTout();
+    // Reprend la tuile de la dernière case remplie.
+    std::optional<int> reprendDerniere();
+    const std::string& MotJoueur() const { return MotJoueur_; }
+    int NbLettresMot() const { return static_cast<int>(MotJoueur_.size()); }
+
+    // --- La proposition --------------------------------------------------------------------
+    struct Verdict {
+        int rang = 0; // 1..NbMots, 0 quand le mot n'est pas dans la liste
+        std::vector<int> tuilesRendues; // un mot refusé : ses tuiles, dans l'ordre du mot
+        std::uint8_t pointsJoueur = 0;
+        std::uint8_t pointsOrdinateur = 0;
+        // Le joueur égale l'ordinateur : son mot, ou rien face à rien.
+        bool égalité = false;
+    };
+    // Propose le mot posé : un mot de la liste vaut sa longueur, l'ordinateur la longueur
+    // du sien ; un mot refusé redescend. Une seule fois par tour.
+    Verdict proposeMot();
+    bool MotJoué() const { return MotJoué_; }
+    // Après la proposition, le mot de l'ordinateur s'écrit avec les tuiles : le mot du
+    // joueur redescend, puis pour chaque lettre la première tuile libre qui la porte.
+    // Rend les tuiles dans l'ordre où elles montent.
+    std::vector<int> écritMotOrdinateur();
+
+private:
+    std::array<std::uint8_t, 10> TuilesTirées_ {};
+    std::array<char, NbCases> lettres_ {};
+    std::array<int, NbCases> caseDuMot_ { -1, -1, -1, -1, -1, -1, -1, -1, -1 };
+    int NbLettres_ = 0;
+    RechercheMots::ResultatRecherche recherche_;
+    std::string MotJoueur_;
+    bool MotJoué_ = false;
 };

@@ -33,11 +33,6 @@ QString MotLong::texteNombre(double x) const
     return QString::fromStdString(Nombres::ecritNombre(x, separateur));
 }
 
-double MotLong::valeurDe(const Etiquette* nombre)
-{
-    return Nombres::litNombre(nombre->Caption().toStdString()).value_or(0);
-}
-
 void MotLong::poseNombre(Etiquette* nombre, const QString& legende)
 {
     nombre->setCaption(legende);
@@ -50,284 +45,203 @@ void MotLong::poseNombre(Etiquette* nombre, const QString& legende)
     nombre->Move(0, style.haut - HautMilieuNombre);
 }
 
-void MotLong::rendsAnnuleActif(int ligne)
+void MotLong::afficheCalcul()
 {
-    Annule[ligne]->setPicture(Annuleimg);
-    Annule[ligne]->setCursor(Qt::UpArrowCursor);
-}
-
-void MotLong::rendsAnnuleInactif(int ligne)
-{
-    Annule[ligne]->setPicture(Rien);
-    Annule[ligne]->unsetCursor();
+    // Tout le calcul se redessine d'après le modèle : les nombres, les cases des lignes,
+    // les opérateurs, les annulations et les deux boutons ; aucune remise à zéro à la main.
+    const CalculChiffres& c = chiffres.calcul;
+    const bool refus = !c.RésultatValide();
+    for (int n = 1; n <= CalculChiffres::NbNombres; ++n) {
+        Chlbl[n]->setEnabled(!c.pris(n));
+        // Le résultat de la cinquième ligne ne sert plus à rien : il ne montre pas la main.
+        if (n == CalculChiffres::NbNombres && c.montré(n))
+            Chlbl[n]->unsetCursor();
+        else
+            Chlbl[n]->setCursor(Qt::UpArrowCursor);
+        if (n > 6) {
+            const int ligne = n - 6;
+            if (c.montré(n)) {
+                // Le résultat refusé se montre coupé aux centièmes pendant que son repère clignote.
+                const bool refusée = refus && ligne == c.LigneCalcul();
+                const double x = c.valeur(n);
+                poseNombre(Chlbl[n], texteNombre(refusée ? Nombres::coupeAuxCentiemes(x) : x));
+            }
+            CerclePic[n]->setVisible(c.montré(n));
+        }
+    }
+    for (int k = 1; k <= CalculChiffres::NbCases; ++k) {
+        const int n = c.nombreALaCase(k);
+        if (n > 0)
+            poseNombre(LB[k], texteNombre(c.valeur(n)));
+        CerclePic[k + 16]->setVisible(n > 0);
+    }
+    for (int ligne = 1; ligne <= CalculChiffres::NbLignes; ++ligne) {
+        const int op = c.opération(ligne);
+        OPpetit[ligne]->setPicture(op > 0 ? OPimg[op] : Rien);
+        EGALpetit[ligne]->setPicture(c.SecondOpérande(ligne) > 0 ? EGAL : Rien);
+        const bool annulable = c.ligneAnnulable() == ligne;
+        Annule[ligne]->setPicture(annulable ? Annuleimg : Rien);
+        if (annulable)
+            Annule[ligne]->setCursor(Qt::UpArrowCursor);
+        else
+            Annule[ligne]->unsetCursor();
+    }
+    const bool enCours = !c.fini();
+    ChiffresAnnulerCmd->setVisible(enCours && c.casesRemplies() >= 1);
+    ChiffresJouerCmd->setVisible(enCours && c.LigneCalcul() >= 2);
+    // Tout effacer ou proposer pendant le clignotement laisserait celui-ci effacer plus
+    // tard une ligne qui n'est plus là : les deux boutons se figent jusqu'à la fin.
+    ChiffresAnnulerCmd->setEnabled(!refus);
+    ChiffresJouerCmd->setEnabled(!refus);
 }
 
 void MotLong::Chlbl_Click(int Index)
 {
-    TourChiffres& c = chiffres;
-    // Un nombre caché ou déjà pris ne se clique pas ; et après la cinquième ligne
-    // aucune case n'attend plus de nombre.
-    if (Index < 1 || Index > 10 || !c.AttendNombre || c.CaseCalcul > 10
-        || CerclePic[Index]->isHidden() || !Chlbl[Index]->isEnabled())
+    TourChiffres& t = chiffres;
+    const CalculChiffres::Prise prise = t.calcul.prendNombre(Index, t.Cible);
+    switch (prise.issue) {
+    case CalculChiffres::Issue::Refusée:
         return;
-
-    poseNombre(LB[c.CaseCalcul], Chlbl[Index]->Caption());
-    CerclePic[c.CaseCalcul + 16]->show();
-    Chlbl[Index]->setEnabled(false);
-    Chlbl[Index]->setCursor(Qt::UpArrowCursor);
-
-    if (c.CaseCalcul % 2 == 1) {
-        // Le premier nombre d'une ligne : la ligne précédente ne peut plus s'annuler.
-        c.PremierOpérande[c.LigneCalcul] = static_cast<std::int16_t>(Index);
-        c.AttendOpération = true;
-        c.AttendNombre = false;
-        ChiffresAnnulerCmd->show();
-        ++c.CaseCalcul;
-        if (c.LigneCalcul >= 2)
-            rendsAnnuleInactif(c.LigneCalcul - 1);
+    case CalculChiffres::Issue::PremierNombre:
+        afficheCalcul();
         return;
-    }
-
-    c.SecondOpérande[c.LigneCalcul] = static_cast<std::int16_t>(Index);
-    c.AttendOpération = true;
-    c.AttendNombre = true;
-    EGALpetit[c.LigneCalcul]->setPicture(EGAL);
-
-    const double a = valeurDe(LB[c.CaseCalcul - 1]);
-    const double b = valeurDe(LB[c.CaseCalcul]);
-    double x = 0;
-    switch (c.Opération) {
-    case 1:
-        x = a + b;
-        break;
-    case 2:
-        x = a - b;
-        break;
-    case 3:
-        x = a * b;
-        break;
-    default:
-        x = a / b;
-        break;
-    }
-    Etiquette* resultat = Chlbl[c.LigneCalcul + 6];
-    poseNombre(resultat, texteNombre(x));
-    CerclePic[c.LigneCalcul + 6]->show();
-    c.RésultatValide = Nombres::resultatAccepte(valeurDe(resultat)) ? Vrai : Faux;
-
-    if (c.RésultatValide == Vrai) {
-        if (c.LigneCalcul < 5)
-            resultat->setCursor(Qt::UpArrowCursor);
-        if (ChiffresJouerCmd->isHidden())
-            ChiffresJouerCmd->show();
-        rendsAnnuleActif(c.LigneCalcul);
-        ++c.CaseCalcul;
-        ++c.LigneCalcul;
-        if (valeurDe(Chlbl[c.LigneCalcul + 5]) == c.Cible)
+    case CalculChiffres::Issue::LigneAcceptée:
+        afficheCalcul();
+        if (prise.cibleAtteinte)
             ChiffresJouerCmd_Click();
         return;
+    case CalculChiffres::Issue::LigneRefusée:
+        break;
     }
 
-    // Refusée : la ligne montre son résultat coupé aux centièmes pendant que son
-    // repère clignote, puis elle s'efface.
-    c.AttendNombre = false;
-    c.AttendOpération = false;
+    // Refusée : la ligne montre son résultat pendant que son repère clignote, puis elle
+    // s'efface.
     BoiteImage* repere = CerclePic[RepereLigneRefusee];
-    repere->setTop(c.LigneCalcul > 4 ? MarqueurLigne5
-                                     : CerclePic[c.LigneCalcul + 7]->Top() - MarqueurAuDessus);
+    const int ligne = prise.ligne;
+    repere->setTop(ligne > 4 ? MarqueurLigne5 : CerclePic[ligne + 7]->Top() - MarqueurAuDessus);
     repere->show();
-    c.CompteClignote = 0;
-    poseNombre(resultat, texteNombre(Nombres::coupeAuxCentiemes(x)));
-    // Tout effacer ou proposer avant la première impulsion laisserait le clignotement
-    // effacer plus tard une ligne qui n'est plus là : les deux boutons se figent dès le
-    // refus, pas seulement au premier clignotement.
-    ChiffresAnnulerCmd->setEnabled(false);
-    ChiffresJouerCmd->setEnabled(false);
+    t.CompteClignote = 0;
+    afficheCalcul();
     TimerMessage->setEnabled(true);
 }
 
 void MotLong::TimerMessage_Timer()
 {
-    TourChiffres& c = chiffres;
-    if (c.CompteClignote < NbClignotements) {
-        ChiffresAnnulerCmd->setEnabled(false);
-        ChiffresJouerCmd->setEnabled(false);
+    TourChiffres& t = chiffres;
+    if (t.CompteClignote < NbClignotements) {
         BoiteImage* repere = CerclePic[RepereLigneRefusee];
         repere->setVisible(repere->isHidden());
-        ++c.CompteClignote;
+        ++t.CompteClignote;
         return;
     }
-
     effaceLigneRefusee();
-    for (int i : { c.PremierOpérande[c.LigneCalcul], c.SecondOpérande[c.LigneCalcul] }) {
-        Chlbl[i]->setEnabled(true);
-        Chlbl[i]->setCursor(Qt::UpArrowCursor);
-    }
-    if (c.LigneCalcul < 2) {
-        ChiffresAnnulerCmd->hide();
-        ChiffresJouerCmd->hide();
-    } else {
-        rendsAnnuleActif(c.LigneCalcul - 1);
-        c.AttendOpération = true;
-    }
-    c.AttendNombre = true;
-    --c.CaseCalcul;
 }
 
 void MotLong::effaceLigneRefusee()
 {
-    TourChiffres& c = chiffres;
-    c.RésultatValide = Vrai;
-    CerclePic[c.CaseCalcul + 15]->hide();
-    CerclePic[c.CaseCalcul + 16]->hide();
-    OPpetit[c.LigneCalcul]->setPicture(Rien);
-    EGALpetit[c.LigneCalcul]->setPicture(Rien);
-    CerclePic[c.LigneCalcul + 6]->hide();
+    chiffres.calcul.effaceLigneRefusée();
     arreteClignotement();
+    afficheCalcul();
 }
 
 void MotLong::arreteClignotement()
 {
     TimerMessage->setEnabled(false);
     CerclePic[RepereLigneRefusee]->hide();
-    ChiffresAnnulerCmd->setEnabled(true);
-    ChiffresJouerCmd->setEnabled(true);
 }
 
 void MotLong::OPgrand_Click(int Index)
 {
-    TourChiffres& c = chiffres;
-    // Après la cinquième ligne, il n'y a plus de case d'opérateur où l'écrire.
-    if (Index < 1 || Index > 4 || !c.AttendOpération || c.LigneCalcul > 5
-        || OPgrand[Index]->isHidden())
+    if (!chiffres.calcul.choisitOpération(Index).accepté)
         return;
-
-    if (c.CaseCalcul == 3 || c.CaseCalcul == 5 || c.CaseCalcul == 7 || c.CaseCalcul == 9) {
-        // Un opérateur en début de ligne enchaîne : le résultat de la ligne précédente
-        // devient le premier nombre.
-        const int precedent = c.LigneCalcul + 5;
-        rendsAnnuleInactif(c.LigneCalcul - 1);
-        poseNombre(LB[c.CaseCalcul], Chlbl[precedent]->Caption());
-        CerclePic[c.CaseCalcul + 16]->show();
-        ++c.CaseCalcul;
-        c.PremierOpérande[c.LigneCalcul] = static_cast<std::int16_t>(precedent);
-        Chlbl[precedent]->setEnabled(false);
-        Chlbl[precedent]->unsetCursor();
-    }
-    c.AttendOpération = false;
-    c.AttendNombre = true;
-    OPpetit[c.LigneCalcul]->setPicture(OPimg[Index]);
-    c.Opération = static_cast<std::uint8_t>(Index);
+    afficheCalcul();
 }
 
 void MotLong::Annule_Click(int Index)
 {
-    TourChiffres& c = chiffres;
-    if (Index < 1 || Index > 5 || Annule[Index]->Picture().cacheKey() != Annuleimg.cacheKey())
+    if (!chiffres.calcul.annuleLigne(Index))
         return;
-
-    const int ligne = c.LigneCalcul - 1;
-    CerclePic[c.CaseCalcul + 15]->hide();
-    CerclePic[c.CaseCalcul + 14]->hide();
-    Chlbl[c.PremierOpérande[ligne]]->setEnabled(true);
-    Chlbl[c.SecondOpérande[ligne]]->setEnabled(true);
-    CerclePic[c.LigneCalcul + 5]->hide();
-    Chlbl[c.LigneCalcul + 5]->setEnabled(true);
-    OPpetit[ligne]->setPicture(Rien);
-    EGALpetit[ligne]->setPicture(Rien);
-    rendsAnnuleInactif(ligne);
-    c.CaseCalcul -= 2;
-    --c.LigneCalcul;
-
-    if (Index < 2) {
-        c.AttendOpération = false;
-        c.AttendNombre = true;
-        c.RésultatValide = Vrai;
-        ChiffresAnnulerCmd->hide();
-        ChiffresJouerCmd->hide();
-    } else {
-        rendsAnnuleActif(Index - 1);
-    }
+    afficheCalcul();
 }
 
 void MotLong::ChiffresAnnulerCmd_Click()
 {
-    // Comme le bouton : caché ou inactif, il ne fait rien.
-    if (ChiffresAnnulerCmd->isHidden() || !ChiffresAnnulerCmd->isEnabled())
+    // Comme le bouton : caché ou figé pendant un clignotement, il ne fait rien.
+    const CalculChiffres& c = chiffres.calcul;
+    if (c.fini() || c.casesRemplies() < 1 || !c.RésultatValide())
         return;
-    TourChiffres& c = chiffres;
-    ChiffresAnnulerCmd->hide();
-    ChiffresJouerCmd->hide();
-    c.CaseCalcul = 1;
-    c.LigneCalcul = 1;
-    c.AttendOpération = false;
-    c.AttendNombre = true;
-    c.RésultatValide = Vrai;
-    for (int i = 1; i <= 20; ++i)
-        CerclePic[i + 16]->hide();
-    for (int i = 1; i <= 10; ++i) {
-        OPpetit[i]->setPicture(Rien);
-        EGALpetit[i]->setPicture(Rien);
-    }
-    for (int k = 1; k <= 5; ++k)
-        rendsAnnuleInactif(k);
-    for (int i = 1; i <= 11; ++i) {
-        Chlbl[i]->setEnabled(true);
-        Chlbl[i]->setCursor(Qt::UpArrowCursor);
-        if (i > 6)
-            CerclePic[i]->hide();
-    }
-    for (int i = 12; i <= 16; ++i)
-        CerclePic[i]->hide();
+    chiffres.calcul.annuleTout();
+    afficheCalcul();
 }
 
 void MotLong::ChiffresJouerCmd_Click()
 {
-    TourChiffres& c = chiffres;
+    TourChiffres& t = chiffres;
     // Le bouton, une ligne qui atteint la cible et l'horloge peuvent proposer le calcul
     // au même moment : il n'est compté qu'une fois.
-    if (c.CalculJoué || Jeu != JeuChiffres)
+    if (t.CalculJoué || !jeuChiffres())
         return;
-    c.CalculJoué = true;
+    t.CalculJoué = true;
 
     RejouerCmd->hide();
+    // Une ligne refusée qui clignote encore ne doit pas rendre la main au joueur
+    // après la fin du tour : elle s'efface tout de suite, comme le veut le modèle.
+    t.calcul.effaceLigneRefusée();
+    arreteClignotement();
+    t.calcul.arrête();
     for (int k = 1; k <= 4; ++k)
         OPgrand[k]->hide();
-    // Une ligne refusée qui clignote encore ne doit pas rendre la main au joueur
-    // après la fin du tour : elle s'efface tout de suite.
-    if (TimerMessage->Enabled())
-        effaceLigneRefusee();
-    if (c.LigneCalcul > 1)
-        rendsAnnuleInactif(c.LigneCalcul - 1);
+    afficheCalcul();
     arreteChrono();
 
-    ChiffresPoints();
+    const ResultatTour résultat = resultatChiffres();
     ChiffresDéveloppe();
     ChiffresFondPic->Refresh();
-
-    c.AttendNombre = false;
-    c.AttendOpération = false;
-    ChiffresAnnulerCmd->hide();
-    ChiffresJouerCmd->hide();
 
     listeDesSolutions();
     ChiffresMur2Ouvre();
     attends(PauseAvantVerdictMs);
-    joue(PointsJoueur == PointsOrdinateur ? "Applause2" : "Rire2");
-    AffichePoints();
+    joue(résultat.égalité() ? "Applause2" : "Rire2");
+    AffichePoints(résultat);
 
     TirageChiffresCmd->show();
     TirageLettresCmd->show();
     RejouerCmd->show();
 }
 
-void MotLong::ChiffresPoints()
+PointsChiffres::PointsTour MotLong::ChiffresPoints() const
 {
-    const double valeurJoueur = valeurDe(Chlbl[chiffres.LigneCalcul + 5]);
-    const PointsChiffres::PointsTour points
-        = PointsChiffres::pointsChiffres(valeurJoueur, chiffres.Cible, chiffres.relevé);
-    PointsJoueur = points.joueur;
-    PointsOrdinateur = points.ordinateur;
+    return chiffres.calcul.points(chiffres.Cible, chiffres.relevé);
+}
+
+ResultatTour MotLong::resultatChiffres() const
+{
+    const TourChiffres& t = chiffres;
+    const CalculChiffres& c = t.calcul;
+    ResultatTour r;
+    r.genre = ResultatTour::Genre::Chiffres;
+    r.numéro = partie.NbTiragesChiffres();
+    for (int n = 1; n <= 6; ++n)
+        r.plaques.at(n - 1) = t.Plaques.at(n);
+    r.cible = t.Cible;
+    static constexpr char Operateurs[] = "?+-*/";
+    for (int ligne = 1; ligne < c.LigneCalcul(); ++ligne) {
+        r.lignes.push_back({ c.valeur(c.PremierOpérande(ligne)), Operateurs[c.opération(ligne)],
+            c.valeur(c.SecondOpérande(ligne)), c.valeur(ligne + 6) });
+    }
+    r.valeurJoueur = c.valeurJoueur();
+    const RechercheChiffres::ResultatSolveur& relevé = t.relevé;
+    const bool exacte = relevé.NbSolutions != 0;
+    const auto choisie = static_cast<std::size_t>(exacte ? relevé.SolutionChoisie : 0);
+    if (choisie < relevé.SolutionTexte.size())
+        r.solutionOrdinateur = relevé.SolutionTexte[choisie];
+    r.écartOrdinateur = exacte ? 0 : relevé.Écart;
+    const PointsChiffres::PointsTour points = ChiffresPoints();
+    r.pointsJoueur = points.joueur;
+    r.pointsOrdinateur = points.ordinateur;
+    r.politique = partie.horloge().politique();
+    r.secondesUtilisées = partie.horloge().secondesÉcoulées();
+    return r;
 }
 
 void MotLong::abandonneCalcul()
@@ -336,10 +250,9 @@ void MotLong::abandonneCalcul()
     for (HiResTimer* rouleau : { CompteTimer1.get(), CompteTimer2.get(), CompteTimer3.get() })
         rouleau->setEnabled(false);
     chiffres.rouleaux.actif = {};
-    chiffres.AttendNombre = false;
-    chiffres.AttendOpération = false;
     // Les lignes d'un calcul abandonné ne s'annulent plus : sans cela, annuler la première
     // (retour arrière au clavier) rendrait les nombres cliquables après « Rejouer ».
-    for (int ligne = 1; ligne <= 5; ++ligne)
-        rendsAnnuleInactif(ligne);
+    chiffres.calcul.effaceLigneRefusée();
+    chiffres.calcul.arrête();
+    afficheCalcul();
 }

@@ -49,7 +49,7 @@ void MotLong::secoue(int fois, int amplitude, const std::function<int(int)>& pau
 
 void MotLong::GèreMur()
 {
-    if (Jeu == JeuChiffres) {
+    if (jeuChiffres()) {
         if (LettresMurPic->Top() == MurLeve) {
             baisseMur(LettresMurPic);
             joue("Chute");
@@ -61,7 +61,7 @@ void MotLong::GèreMur()
         } else {
             ChiffresMursDescend();
         }
-    } else if (Jeu == JeuLettres) {
+    } else if (jeuLettres()) {
         if (ChiffresMurPic->Top() == MurLeve) {
             ChiffresMursDescend();
             baisseMur(ChiffresMurPic);

@@ -28,38 +28,29 @@ private:
 
 void MotLong::TirageChiffresCmd_Click()
 {
-    ++NbTiragesChiffres;
-    ChiTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(NbTiragesChiffres));
+    partie.commenceTour(Partie::Jeu::Chiffres);
+    ChiTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesChiffres()));
     arreteChrono();
     chronoAZero();
-    for (QWidget* element :
-        std::initializer_list<QWidget*> { LettresList, LettresRangLbl, RejouerCmd,
-            TirageChiffresCmd, TirageLettresCmd, ChiffresAnnulerCmd, ChiffresJouerCmd })
+    for (QWidget* element : std::initializer_list<QWidget*> {
+             LettresList, LettresRangLbl, RejouerCmd, TirageChiffresCmd, TirageLettresCmd })
         element->hide();
     repaint();
 
     for (int i = 1; i <= 36; ++i)
         CerclePic[i]->hide();
-    for (int i = 1; i <= 6; ++i) {
-        Chlbl[i]->setEnabled(true);
-        Chlbl[i]->setCursor(Qt::UpArrowCursor);
-    }
 
     // Le tour précédent est oublié avant que les murs bougent : un clic qui arrive
     // pendant leur course trouve un calcul qui n'attend rien.
     abandonneCalcul();
     chiffres = {};
-    Jeu = JeuChiffres;
+    afficheCalcul();
     GèreMur();
 
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 6; i <= 10; ++i) {
         OPpetit[i]->setPicture(Rien);
         EGALpetit[i]->setPicture(Rien);
     }
-    for (int k = 1; k <= 5; ++k)
-        rendsAnnuleInactif(k);
-    for (int i = 7; i <= 11; ++i)
-        Chlbl[i]->setEnabled(true);
     SolutionsCmd[0]->hide();
     SolutionsCmd[1]->hide();
     SolutionsLbl->hide();
@@ -90,15 +81,21 @@ void MotLong::TirageChiffresProc()
 
 void MotLong::ChiffresCherche()
 {
-    chiffres.AttendNombre = true;
+    // Le solveur trie les plaques en les montrant : le calcul les prend dans cet ordre, et
+    // chacune devient cliquable à son apparition.
     SuiviFenetre suivi(
         [this](int position) { montrePlaque(position); }, [this] { laissePasser(); });
+    chiffres.calcul.commence();
     solveur_.ChiffresCherche(chiffres.Plaques, chiffres.Cible, chiffres.relevé, &suivi);
 }
 
 void MotLong::montrePlaque(int position)
 {
+    // La plaque est à sa place dans le tri au moment où elle se montre.
+    chiffres.calcul.montrePlaque(position, chiffres.Plaques[position]);
     Chlbl[position]->setCaption(QString::number(chiffres.Plaques[position]));
+    Chlbl[position]->setEnabled(true);
+    Chlbl[position]->setCursor(Qt::UpArrowCursor);
     CerclePic[position]->show();
     joue("Clic");
     // La recherche entière tient dans le temps d'une plaque : sans ce rythme, les six
@@ -176,6 +173,7 @@ void MotLong::finDesRouleaux()
 {
     for (int k = 1; k <= 4; ++k)
         OPgrand[k]->show();
+    chiffres.calcul.montreOpérateurs();
     ChiffresMur3Ouvre();
     demarreChrono();
     RejouerCmd->show();

@@ -3,7 +3,7 @@
 // chaque tirage (`chiffres = {}`).
 #pragma once
 
-#include "Constantes.h"
+#include "CalculChiffres.h"
 #include "Rouleaux.h"
 #include "SolutionsDistinctes.h"
 #include "Solveur.h"
@@ -27,16 +27,8 @@ struct TourChiffres {
     Distinctes::ListeSolutions solutions; // SolutionsDistinctes, NbSolutionsDistinctes
     std::int32_t SolutionAffichée = 0; // au-delà de 32767 : un tirage en relève plus de 16 000
 
-    // Calcul du joueur : la case et la ligne qui attendent, ce que le clic suivant
-    // peut être, et les opérandes de chaque ligne (indices de Chlbl, lignes 1 à 5).
-    std::int16_t CaseCalcul = 1;
-    std::int16_t LigneCalcul = 1;
-    bool AttendNombre = false;
-    bool AttendOpération = false;
-    std::int16_t RésultatValide = Constantes::Vrai;
-    std::array<std::int16_t, 6> PremierOpérande {};
-    std::array<std::int16_t, 6> SecondOpérande {};
-    std::uint8_t Opération = 0;
+    // Le calcul du joueur, et le clignotement d'une ligne refusée.
+    CalculChiffres calcul;
     std::int16_t CompteClignote = 0;
 
     // Le calcul a été proposé : un seul envoi par tour, qu'il vienne du bouton, d'une

@@ -21,10 +21,6 @@ constexpr int enTwips(int pixels)
     return pixels * TwipsParPixel;
 }
 
-// Le jeu en cours (Jeu) ; 0 avant le premier tour.
-inline constexpr std::uint8_t JeuChiffres = 1;
-inline constexpr std::uint8_t JeuLettres = 2;
-
 // Les drapeaux du jeu sont des entiers de 16 bits : −1 pour vrai, 0 pour faux.
 inline constexpr std::int16_t Vrai = -1;
 inline constexpr std::int16_t Faux = 0;

@@ -85,7 +85,6 @@ void MotLong::Form_Load()
     if (!chargeDictionnaire())
         return;
 
-    NbLettres = 0;
     if (!titreAbrege_)
         attends(PauseApresTitreMs);
 

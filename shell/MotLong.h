@@ -4,8 +4,10 @@
 
 #include "Controles.h"
 #include "Dictionnaire.h"
+#include "Partie.h"
 #include "Plaques.h"
 #include "Plateforme.h"
+#include "PointsChiffres.h"
 #include "SacLettres.h"
 #include "TourChiffres.h"
 #include "TourLettres.h"
@@ -97,7 +99,7 @@ public:
     void LettresLbl_Click(int Index);
     void LettresAnnulerCmd_Click();
     void LettresJouerCmd_Click();
-    void MotExiste();
+    TourLettres::Verdict MotExiste();
     // Définitions du Littré sur les mots du tour joué (letters/MotLongDefinitions.cpp) : la
     // bulle, sa minuterie (arrêt du survol, puis fermeture) et leurs traitements.
     BulleDefinition* BulleDef = nullptr;
@@ -121,14 +123,14 @@ public:
     void ChiffresAnnulerCmd_Click();
     void ChiffresJouerCmd_Click();
     void TimerMessage_Timer();
-    void ChiffresPoints();
+    PointsChiffres::PointsTour ChiffresPoints() const;
 
     // Solutions de l'ordinateur.
     void ChiffresDéveloppe();
     void SolutionsCmd_Click(int Index);
 
-    // Scores.
-    void AffichePoints();
+    // Scores : la partie compte le tour, les totaux montent point par point jusqu'aux siens.
+    void AffichePoints(const ResultatTour& résultat);
     void LettresClignote();
     void ChiffresClignote();
 
@@ -146,20 +148,11 @@ public:
     void RestaureEcran();
 
     // --- État de la partie ---------------------------------------------------
-    std::uint8_t Jeu = 0; // JeuChiffres ou JeuLettres, 0 avant le premier tirage
-    std::uint8_t NbLettres = 0;
-    std::int16_t LettresPrêtes = 0;
-    std::int16_t TotalJoueur = 0;
-    std::int16_t TotalOrdinateur = 0;
-    std::uint8_t PointsJoueur = 0;
-    std::uint8_t PointsOrdinateur = 0;
-    std::int16_t NbTiragesLettres = 0;
-    std::int16_t NbTiragesChiffres = 0;
-
-    // Horloge du tour et animations.
-    std::uint8_t ChronoMinutes = 0;
-    std::uint8_t ChronoDizaines = 0;
-    std::uint8_t ChronoSecondes = 0;
+    // Le tour en cours, les totaux, les points du tour, les compteurs de tirages et
+    // l'horloge du tour.
+    Partie partie;
+    bool jeuLettres() const { return partie.jeu() == Partie::Jeu::Lettres; }
+    bool jeuChiffres() const { return partie.jeu() == Partie::Jeu::Chiffres; }
     std::uint8_t ImageDezoz = 0;
     std::uint8_t ImageEngrenage = 0;
 
@@ -173,15 +166,18 @@ public:
     std::array<std::int32_t, Dictionnaire::NbBlocs> BlocFin {};
     std::string TexteDico; // le fichier tel que lu, libéré après le démarrage
 
-    // Le tour de lettres en cours.
+    // Le tour de lettres en cours ; pendant qu'une lettre glisse vers sa case, qu'un tirage
+    // automatique attend la fin de la glissade, que les tuiles redescendent.
     TourLettres lettres;
+    bool TirageEnCours = false;
+    bool autoEnAttente = false;
+    bool RetourEnCours = false;
 
     // Le tour de chiffres en cours.
     TourChiffres chiffres;
 
     // Affichage des scores.
     std::int16_t FondClignote = 0;
-    std::int32_t Pourcentage = 0;
 
     // Sac des lettres et réserve des plaques.
     std::array<std::uint8_t, SacLettres::NbTuiles + 1> Sac {};
@@ -271,7 +267,7 @@ private:
     void construitImagesAnimees();
     void paveBoite(BoiteImage* boite, const QImage& texture);
 
-    // Horloge du tour : arrêt, remise à zéro de l'affichage, départ à 5:00.
+    // Horloge du tour : arrêt, remise à zéro de l'affichage, départ sous la politique du tour.
     void arreteChrono();
     void chronoAZero();
     void demarreChrono();
@@ -284,16 +280,19 @@ private:
     void regleMinuteriesRouleaux();
     void finDesRouleaux();
 
-    // Calcul du joueur : légendes des nombres, boutons d'annulation d'une ligne.
+    // Calcul du joueur : légendes des nombres, le calcul tel que le modèle le dit.
     QString texteNombre(double x) const;
-    static double valeurDe(const Etiquette* nombre);
     static void poseNombre(Etiquette* nombre, const QString& legende);
-    void rendsAnnuleActif(int ligne);
-    void rendsAnnuleInactif(int ligne);
+    void afficheCalcul();
     void effaceLigneRefusee();
     void arreteClignotement();
     void abandonneCalcul();
     void listeDesSolutions();
+    ResultatTour resultatChiffres() const;
+
+    // Lettres : le tour fini en une valeur, et la glissade d'une tuile vers le mot.
+    ResultatTour resultatLettres(const TourLettres::Verdict& verdict) const;
+    void monteTuile(int k, int caseMot);
 
     // Tuiles et scores.
     void bougeTuile(int Index, int left, int top, bool laissePasserChaquePas);

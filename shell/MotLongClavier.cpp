@@ -99,8 +99,7 @@ bool MotLong::animationEnCours() const
 {
     // Une fois les neuf lettres tirées, le drapeau du tirage reste levé pour refuser tout
     // nouveau tirage : il ne dit plus qu'une lettre glisse.
-    return (lettres.TirageEnCours == Vrai && LettresPrêtes == Faux)
-        || lettres.RetourEnCours == Vrai;
+    return (TirageEnCours && !lettres.LettresPrêtes()) || RetourEnCours;
 }
 
 void MotLong::traiteTouches()
@@ -153,9 +152,9 @@ void MotLong::toucheClavier(const Touche& touche)
         TirageChiffresCmd_Click();
         return;
     }
-    if (Jeu == JeuLettres)
+    if (jeuLettres())
         toucheLettres(k, lettre);
-    else if (Jeu == JeuChiffres)
+    else if (jeuChiffres())
         toucheChiffres(k, texte);
 }
 
@@ -171,7 +170,7 @@ void MotLong::toucheLettres(int k, QChar lettre)
             AutoCmd_Click();
         return;
     }
-    if (LettresPrêtes != Vrai || lettres.MotJoué == Vrai)
+    if (!lettres.LettresPrêtes() || lettres.MotJoué())
         return;
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         if (montre(LettresJouerCmd))
@@ -183,34 +182,23 @@ void MotLong::toucheLettres(int k, QChar lettre)
         retireDerniereLettre();
     } else if (!lettre.isNull()) {
         // La première tuile de la ligne du tirage qui porte cette lettre.
-        for (int j = 0; j < 9; ++j) {
-            if (TiragePic[j]->Top() == LigneTirage && montre(TiragePic[j])
-                && LettresLbl[j]->Caption() == QString(lettre)) {
-                TiragePic_Click(j);
-                return;
-            }
-        }
+        if (const std::optional<int> tuile = lettres.tuileLibre(lettre.toLatin1()))
+            TiragePic_Click(*tuile);
     }
 }
 
 void MotLong::retireDerniereLettre()
 {
-    if (lettres.NbLettresMot == 0 || lettres.RetourEnCours == Vrai)
+    if (RetourEnCours)
         return;
     // La tuile de la dernière case remplie de la ligne du mot redescend à sa case.
-    const int derniere = caseTuile(lettres.NbLettresMot - 1);
-    for (int j = 0; j < 9; ++j) {
-        if (TiragePic[j]->Top() != LigneMot || TiragePic[j]->Left() != derniere)
-            continue;
-        lettres.RetourEnCours = Vrai;
-        TiragePic[j]->ZOrder();
-        bougeTuile(j, caseTuile(j), LigneTirage, false);
-        --lettres.NbLettresMot;
-        lettres.MotJoueur.pop_back();
-        lettres.RetourEnCours = Faux;
-        break;
+    if (const std::optional<int> tuile = lettres.reprendDerniere()) {
+        RetourEnCours = true;
+        TiragePic[*tuile]->ZOrder();
+        bougeTuile(*tuile, caseTuile(*tuile), LigneTirage, false);
+        RetourEnCours = false;
     }
-    if (lettres.NbLettresMot == 0) {
+    if (lettres.NbLettresMot() == 0) {
         LettresAnnulerCmd->hide();
         LettresJouerCmd->hide();
     }
@@ -239,8 +227,9 @@ void MotLong::toucheChiffres(int k, const QString& texte)
         if (montre(ChiffresAnnulerCmd))
             ChiffresAnnulerCmd_Click();
     } else if (k == Qt::Key_Backspace) {
-        if (chiffres.LigneCalcul > 1)
-            Annule_Click(chiffres.LigneCalcul - 1);
+        const int ligne = chiffres.calcul.ligneAnnulable();
+        if (ligne > 0)
+            Annule_Click(ligne);
     } else if (k == Qt::Key_Left || k == Qt::Key_Right) {
         const int sens = k == Qt::Key_Left ? 0 : 1;
         if (montre(SolutionsCmd[sens]))
@@ -250,10 +239,11 @@ void MotLong::toucheChiffres(int k, const QString& texte)
 
 int MotLong::nombrePour(const QString& tape, bool exact) const
 {
+    const CalculChiffres& c = chiffres.calcul;
     for (int i = 1; i <= 10; ++i) {
-        if (CerclePic[i]->isHidden() || !Chlbl[i]->isEnabled())
+        if (!c.montré(i) || c.pris(i))
             continue;
-        const QString legende = Chlbl[i]->Caption();
+        const QString legende = texteNombre(c.valeur(i));
         if (exact ? legende == tape : legende.startsWith(tape) && legende != tape)
             return i;
     }

@@ -11,8 +11,7 @@ void MotLong::RejouerCmd_Click()
     abandonneCalcul();
     ChiTirLbl->setCaption(QString());
     LetTirLbl->setCaption(QString());
-    NbTiragesChiffres = 0;
-    NbTiragesLettres = 0;
+    partie.nouvelle();
 
     TirageLettresCmd->hide();
     TirageChiffresCmd->hide();
@@ -29,8 +28,6 @@ void MotLong::RejouerCmd_Click()
              AutoCmd, TirageCmd[0], TirageCmd[1], SolutionsCmd[0], SolutionsCmd[1] })
         element->hide();
 
-    TotalJoueur = 0;
-    TotalOrdinateur = 0;
     repaint();
     GifTimer->setInterval(IntervalleAnimationMs);
 
@@ -45,10 +42,8 @@ void MotLong::RejouerCmd_Click()
     }
     secoue(10, 60, [](int i) { return 20 - i; });
 
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= 6; ++i)
         Chlbl[i]->setCaption(QString());
-        Chlbl[i]->unsetCursor();
-    }
     for (int k = 1; k <= 4; ++k)
         OPgrand[k]->hide();
 

@@ -3,6 +3,8 @@
 
 #include "CopieImage.h"
 
+#include <algorithm>
+
 using namespace Constantes;
 
 void MotLong::construitImagesAnimees()
@@ -46,13 +48,17 @@ void MotLong::GifTimer2_Timer()
 
 void MotLong::afficheChrono()
 {
-    ChronoImage[0]->setPicture(ChiffresModèle[ChronoSecondes]);
-    ChronoImage[1]->setPicture(ChiffresModèle[ChronoDizaines]);
-    ChronoImage[2]->setPicture(ChiffresModèle[ChronoMinutes]);
+    // L'horloge montre m:ss ; seule cette image sait qu'il y a des minutes.
+    const int secondes = partie.horloge().secondesMontrées();
+    const int minutes = std::min(secondes / 60, 9);
+    ChronoImage[0]->setPicture(ChiffresModèle[secondes % 10]);
+    ChronoImage[1]->setPicture(ChiffresModèle[secondes % 60 / 10]);
+    ChronoImage[2]->setPicture(ChiffresModèle[minutes]);
 }
 
 void MotLong::arreteChrono()
 {
+    partie.horloge().arrête();
     ChronoTimer->setEnabled(false);
 }
 
@@ -64,9 +70,7 @@ void MotLong::chronoAZero()
 
 void MotLong::demarreChrono()
 {
-    ChronoMinutes = 5;
-    ChronoDizaines = 0;
-    ChronoSecondes = 0;
+    partie.démarreHorloge();
     afficheChrono();
     ChronoTimer->setEnabled(true);
 }
@@ -75,27 +79,16 @@ void MotLong::ChronoTimer_Timer()
 {
     // L'horloge compte les impulsions, pas l'heure : une animation longue la
     // retarde d'autant.
-    if (ChronoSecondes > 0) {
-        --ChronoSecondes;
-    } else {
-        ChronoSecondes = 9;
-        if (ChronoDizaines > 0) {
-            --ChronoDizaines;
-        } else {
-            ChronoDizaines = 5;
-            --ChronoMinutes;
-        }
-    }
+    const Temps::Horloge::Battement battement = partie.horloge().bat();
     afficheChrono();
 
-    const bool uneMinute = ChronoMinutes == 1 && ChronoDizaines == 0 && ChronoSecondes == 0;
-    if (Jeu == JeuLettres && uneMinute && LettresPrêtes == Faux)
+    if (jeuLettres() && battement.tirageAutomatique && !lettres.LettresPrêtes())
         AutoCmd_Click();
 
-    if (ChronoMinutes == 0 && ChronoDizaines == 0 && ChronoSecondes == 0) {
-        if (Jeu == JeuChiffres)
+    if (battement.tempsÉcoulé) {
+        if (jeuChiffres())
             ChiffresJouerCmd_Click();
-        else if (Jeu == JeuLettres)
+        else if (jeuLettres())
             LettresJouerCmd_Click();
         ChronoTimer->setEnabled(false);
     }

@@ -13,7 +13,7 @@ using namespace Constantes;
 
 namespace {
 
-struct Partie : PartieFenetre {
+struct Essai : PartieFenetre {
     // Le Littré doit être désigné avant que la fenêtre ne naisse : elle le cherche en se
     // construisant.
     struct Littre {
@@ -30,7 +30,7 @@ struct Partie : PartieFenetre {
     Littre littre;
     PartieFenetre partie;
 
-    explicit Partie(bool present = true)
+    explicit Essai(bool present = true)
         : littre(present)
     {
         StarDictFactice::ecrisFichier(
@@ -95,7 +95,7 @@ class TestDefinitionsFenetre : public QObject {
 private Q_SLOTS:
     void leSurvolDUnMotDeLaListeOuvreSaDefinition()
     {
-        Partie p;
+        Essai p;
         p.joueMaisons();
         MotLong& f = p.f();
         QVERIFY(f.BulleDef && f.BulleDef->isHidden());
@@ -105,11 +105,11 @@ private Q_SLOTS:
 
         QEvent entree(QEvent::Enter);
         QApplication::sendEvent(zone, &entree);
-        Partie::bouge(zone, centre);
+        Essai::bouge(zone, centre);
         // La bulle attend que le survol s'arrête.
         QVERIFY(f.BulleDef->isHidden());
         QVERIFY(f.DefinitionTimer->Enabled());
-        Partie::bouge(zone, centre + QPoint(1, 0)); // le même mot ne relance pas l'attente
+        Essai::bouge(zone, centre + QPoint(1, 0)); // le même mot ne relance pas l'attente
         p.sonne();
         QVERIFY(!f.BulleDef->isHidden());
         QVERIFY(!f.DefinitionTimer->Enabled());
@@ -125,19 +125,19 @@ private Q_SLOTS:
         QCOMPARE(f.BulleDef->corps()->focusPolicy(), Qt::NoFocus);
 
         // La souris quitte la liste : la bulle se ferme un peu après, sauf si elle y entre.
-        Partie::quitte(zone);
+        Essai::quitte(zone);
         QVERIFY(f.DefinitionTimer->Enabled());
         QEvent dansLaBulle(QEvent::Enter);
         QApplication::sendEvent(f.BulleDef, &dansLaBulle);
         QVERIFY(!f.DefinitionTimer->Enabled());
-        Partie::quitte(f.BulleDef);
+        Essai::quitte(f.BulleDef);
         p.sonne();
         QVERIFY(f.BulleDef->isHidden());
     }
 
     void leDoubleClicOuvreTouteSuite()
     {
-        Partie p;
+        Essai p;
         p.joueMaisons();
         MotLong& f = p.f();
         // « SAISON » n'est pas dans ce petit Littré : la bulle le dit.
@@ -151,18 +151,18 @@ private Q_SLOTS:
 
     void lesTuilesDuMotPoseDonnentLeurMot()
     {
-        Partie p;
+        Essai p;
         p.joueMaisons();
         MotLong& f = p.f();
         // Les tuiles écrivent le mot de l'ordinateur ; leur survol l'attend, même désactivées.
-        const QString plusLong = QString::fromStdString(f.lettres.MotsTrouvés[1]).toUpper();
+        const QString plusLong = QString::fromStdString(f.lettres.MotsTrouvés()[1]).toUpper();
         int tuile = -1;
         for (int j = 0; j < 9; ++j)
             if (f.TiragePic[j]->Top() == LigneMot)
                 tuile = j;
         QVERIFY(tuile >= 0);
         QVERIFY(!f.LettresLbl[tuile]->isEnabled());
-        Partie::bouge(f.LettresLbl[tuile], QPoint(5, 5));
+        Essai::bouge(f.LettresLbl[tuile], QPoint(5, 5));
         p.sonne();
         QVERIFY(!f.BulleDef->isHidden());
         QCOMPARE(f.BulleDef->titre(), plusLong);
@@ -173,7 +173,7 @@ private Q_SLOTS:
 
     void leTourSuivantFermeLaBulle()
     {
-        Partie p;
+        Essai p;
         p.joueMaisons();
         MotLong& f = p.f();
         f.montreDefinition(QStringLiteral("MAISONS"), f.LettresList->geometry());
@@ -183,19 +183,19 @@ private Q_SLOTS:
         QVERIFY(f.LettresList->isHidden());
         QVERIFY(f.BulleDef->isHidden());
         // Pendant le tour, les tuiles ne donnent rien.
-        Partie::bouge(f.LettresLbl[0], QPoint(5, 5));
+        Essai::bouge(f.LettresLbl[0], QPoint(5, 5));
         QVERIFY(!f.DefinitionTimer->Enabled());
     }
 
     void sansLeLittreRienNeChange()
     {
-        Partie p(false);
+        Essai p(false);
         p.joueMaisons();
         MotLong& f = p.f();
         QVERIFY(f.BulleDef == nullptr);
         QVERIFY(f.DefinitionTimer == nullptr);
         QVERIFY(f.LettresRangLbl->toolTip().isEmpty());
-        Partie::bouge(f.LettresList->viewport(), p.centreDe(QStringLiteral("7 MAISONS")));
+        Essai::bouge(f.LettresList->viewport(), p.centreDe(QStringLiteral("7 MAISONS")));
         f.montreDefinition(QStringLiteral("MAISONS"), {});
     }
 };

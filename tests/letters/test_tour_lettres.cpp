@@ -12,7 +12,7 @@ using namespace Constantes;
 
 namespace {
 
-struct Partie : PartieFenetre {
+struct Essai : PartieFenetre {
     // La valeur du hasard qui fait sortir cette tuile.
     static double valeurPour(int tuile)
     {
@@ -68,11 +68,11 @@ class TestTourLettres : public QObject {
 private Q_SLOTS:
     void leDebutDuTourPrepareLePlateau()
     {
-        Partie partie;
+        Essai partie;
         partie.f().TirageLettresCmd_Click();
         MotLong& f = partie.f();
-        QCOMPARE(f.Jeu, JeuLettres);
-        QCOMPARE(f.NbTiragesLettres, 1);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Lettres);
+        QCOMPARE(f.partie.NbTiragesLettres(), 1);
         QCOMPARE(f.LetTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
         QVERIFY(f.TirageLettresCmd->isHidden());
         QVERIFY(f.TirageChiffresCmd->isHidden());
@@ -86,27 +86,26 @@ private Q_SLOTS:
         QCOMPARE(partie.plateforme.pauses.front(), 300);
         // L'horloge part de 5:00.
         QVERIFY(f.ChronoTimer->Enabled());
-        QCOMPARE(f.ChronoMinutes, 5);
-        QCOMPARE(f.ChronoDizaines, 0);
-        QCOMPARE(f.ChronoSecondes, 0);
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 300);
+        QCOMPARE(f.ChronoImage[2]->Picture().cacheKey(), f.ChiffresModèle[5].cacheKey());
     }
 
     void uneTuileDejaSortieSeRetire()
     {
-        Partie partie;
+        Essai partie;
         partie.f().TirageLettresCmd_Click();
         partie.oublie();
-        const double premiere = Partie::valeurPour(90);
-        partie.plateforme.tirages = { premiere, premiere, premiere, Partie::valeurPour(144) };
+        const double premiere = Essai::valeurPour(90);
+        partie.plateforme.tirages = { premiere, premiere, premiere, Essai::valeurPour(144) };
         partie.plateforme.semis = 0;
         partie.f().TirageCmd_Click(0);
         partie.f().TirageCmd_Click(0);
-        QCOMPARE(partie.f().lettres.TuilesTirées[0], 90);
-        QCOMPARE(partie.f().lettres.TuilesTirées[1], 144);
+        QCOMPARE(partie.f().lettres.TuilesTirées()[0], 90);
+        QCOMPARE(partie.f().lettres.TuilesTirées()[1], 144);
         QCOMPARE(partie.plateforme.semis, 4); // une graine par essai
         QCOMPARE(partie.f().LettresLbl[0]->Caption(), QStringLiteral("B"));
         QCOMPARE(partie.f().LettresLbl[1]->Caption(), QStringLiteral("N"));
-        QCOMPARE(partie.f().NbLettres, 2);
+        QCOMPARE(partie.f().lettres.NbLettres(), 2);
         QCOMPARE(partie.compte("Projector"), 2);
         // Case 1 : 36 × 2 pas depuis −900.
         QCOMPARE(partie.f().TiragePic[1]->Left(), caseTuile(1));
@@ -117,73 +116,73 @@ private Q_SLOTS:
 
     void leTirageAutomatiqueAlterneConsonnesEtVoyelles()
     {
-        Partie partie;
+        Essai partie;
         partie.f().TirageLettresCmd_Click();
         partie.tire({ 150, 160, 170 }); // trois consonnes à la main
         partie.f().AutoCmd_Click();
         MotLong& f = partie.f();
-        QCOMPARE(f.LettresPrêtes, Vrai);
+        QVERIFY(f.lettres.LettresPrêtes());
         for (int i = 3; i <= 8; ++i) {
-            const bool voyelle = f.lettres.TuilesTirées[i] <= SacLettres::DerniereVoyelle;
+            const bool voyelle = f.lettres.TuilesTirées()[i] <= SacLettres::DerniereVoyelle;
             QCOMPARE(voyelle, i % 2 == 1);
         }
         QVERIFY(f.AutoCmd->isHidden());
         QVERIFY(f.TirageCmd[0]->isHidden());
         QVERIFY(!f.RejouerCmd->isHidden());
-        QVERIFY(f.lettres.NbMots > 0);
+        QVERIFY(f.lettres.NbMots() > 0);
     }
 
     void leTirageAutomatiqueDemandePendantUneGlissadeVaJusquauBout()
     {
         // Sans précaution, chaque tirage automatique serait refusé pendant la
         // glissade en cours, et le tour resterait incomplet, boutons cachés.
-        Partie partie;
+        Essai partie;
         partie.f().TirageLettresCmd_Click();
         partie.plateforme.aLaProchainePasse = [&] { partie.f().AutoCmd_Click(); };
         partie.tire({ 150 });
-        QCOMPARE(partie.f().LettresPrêtes, Vrai);
-        QVERIFY(std::none_of(partie.f().lettres.TuilesTirées.begin(),
-            partie.f().lettres.TuilesTirées.begin() + 9, [](int t) { return t == 0; }));
+        QVERIFY(partie.f().lettres.LettresPrêtes());
+        QVERIFY(std::none_of(partie.f().lettres.TuilesTirées().begin(),
+            partie.f().lettres.TuilesTirées().begin() + 9, [](int t) { return t == 0; }));
         QCOMPARE(partie.compte("Projector"), 9);
     }
 
     void unMotAccepteEstClasseEtCompte()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
-        QCOMPARE(f.LettresPrêtes, Vrai);
-        const std::string plusLong = f.lettres.MotsTrouvés[1];
+        QVERIFY(f.lettres.LettresPrêtes());
+        const std::string plusLong = f.lettres.MotsTrouvés()[1];
         QVERIFY(plusLong.size() > 7);
 
         partie.epelle("maisons");
-        QCOMPARE(f.lettres.MotJoueur, std::string("maisons"));
-        QCOMPARE(f.lettres.NbLettresMot, 7);
+        QCOMPARE(f.lettres.MotJoueur(), std::string("maisons"));
+        QCOMPARE(f.lettres.NbLettresMot(), 7);
         QCOMPARE(partie.ligneDuMot(), QStringLiteral("MAISONS"));
         QVERIFY(!f.LettresJouerCmd->isHidden());
         QVERIFY(!f.LettresAnnulerCmd->isHidden());
 
         partie.oublie();
         f.LettresJouerCmd_Click();
-        const auto rang
-            = std::find(f.lettres.MotsTrouvés.begin() + 1, f.lettres.MotsTrouvés.end(), "maisons")
-            - f.lettres.MotsTrouvés.begin();
-        QCOMPARE(
-            f.LettresRangLbl->Caption(), QStringLiteral("%1 / %2").arg(rang).arg(f.lettres.NbMots));
-        QCOMPARE(f.LettresList->count(), int(f.lettres.NbMots));
+        const auto rang = std::find(f.lettres.MotsTrouvés().begin() + 1,
+                              f.lettres.MotsTrouvés().end(), "maisons")
+            - f.lettres.MotsTrouvés().begin();
+        QCOMPARE(f.LettresRangLbl->Caption(),
+            QStringLiteral("%1 / %2").arg(rang).arg(f.lettres.NbMots()));
+        QCOMPARE(f.LettresList->count(), int(f.lettres.NbMots()));
         QCOMPARE(f.LettresList->item(int(rang) - 1)->text(), QStringLiteral("7 MAISONS"));
         QCOMPARE(f.LettresList->currentRow(), int(rang) - 1);
-        QCOMPARE(f.PointsJoueur, 7);
-        QCOMPARE(f.PointsOrdinateur, int(plusLong.size()));
+        QCOMPARE(f.partie.PointsJoueur(), 7);
+        QCOMPARE(f.partie.PointsOrdinateur(), int(plusLong.size()));
 
         // Plus court que l'ordinateur : rires, puis le mot le plus long s'écrit.
         QCOMPARE(partie.compte("Rire2"), 1);
         QCOMPARE(partie.compte("Applause2"), 0);
         QCOMPARE(partie.ligneDuMot(), QString::fromStdString(plusLong).toUpper());
-        QCOMPARE(f.TotalJoueur, 7);
-        QCOMPARE(f.TotalOrdinateur, int(plusLong.size()));
-        QCOMPARE(f.Pourcentage, 700 / int(plusLong.size()));
+        QCOMPARE(f.partie.TotalJoueur(), 7);
+        QCOMPARE(f.partie.TotalOrdinateur(), int(plusLong.size()));
+        QCOMPARE(f.partie.Pourcentage(), 700 / int(plusLong.size()));
         QCOMPARE(
             int(std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(), 100)),
             7 + int(plusLong.size()));
@@ -196,24 +195,25 @@ private Q_SLOTS:
 
     void unMotAussiLongQueCeluiDeLOrdinateurEstApplaudi()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
         // Le dernier des plus longs mots : un autre que celui de l'ordinateur s'il y en a.
-        const std::size_t longueur = f.lettres.MotsTrouvés[1].size();
+        const std::size_t longueur = f.lettres.MotsTrouvés()[1].size();
         int dernier = 1;
-        while (dernier < f.lettres.NbMots && f.lettres.MotsTrouvés[dernier + 1].size() == longueur)
+        while (
+            dernier < f.lettres.NbMots() && f.lettres.MotsTrouvés()[dernier + 1].size() == longueur)
             ++dernier;
-        const std::string mot = f.lettres.MotsTrouvés[dernier];
+        const std::string mot = f.lettres.MotsTrouvés()[dernier];
         partie.epelle(mot.c_str());
         partie.oublie();
         f.LettresJouerCmd_Click();
         QCOMPARE(partie.compte("Applause2"), 1);
         QCOMPARE(partie.compte("Rire2"), 0);
-        QCOMPARE(f.PointsJoueur, int(longueur));
-        QCOMPARE(f.TotalJoueur, f.TotalOrdinateur);
-        QCOMPARE(f.Pourcentage, 100);
+        QCOMPARE(f.partie.PointsJoueur(), int(longueur));
+        QCOMPARE(f.partie.TotalJoueur(), f.partie.TotalOrdinateur());
+        QCOMPARE(f.partie.Pourcentage(), 100);
         QCOMPARE(f.GifTimer->Interval(), 99);
         // Le plateau a clignoté une fois par point compté : il finit sur sa texture.
         QCOMPARE(f.FondClignote, 0);
@@ -229,35 +229,35 @@ private Q_SLOTS:
     void unMotRefuseBruleEtRedescend()
     {
         QFETCH(QString, mot);
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
         partie.epelle(mot.toLatin1().constData());
         partie.oublie();
         f.LettresJouerCmd_Click();
-        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("0 / %1").arg(f.lettres.NbMots));
-        QCOMPARE(f.PointsJoueur, 0);
+        QCOMPARE(f.LettresRangLbl->Caption(), QStringLiteral("0 / %1").arg(f.lettres.NbMots()));
+        QCOMPARE(f.partie.PointsJoueur(), 0);
         QCOMPARE(partie.compte("Laser"), int(mot.size()));
         QCOMPARE(
             int(std::count(partie.plateforme.pauses.begin(), partie.plateforme.pauses.end(), 20)),
             17 * int(mot.size()));
         QCOMPARE(partie.compte("Rire2"), 1);
         // Les tuiles brûlées sont revenues, puis le mot de l'ordinateur s'est écrit.
-        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(f.lettres.MotsTrouvés[1]));
-        QCOMPARE(f.TotalJoueur, 0);
+        QCOMPARE(partie.ligneDuMot(), QString::fromStdString(f.lettres.MotsTrouvés()[1]).toUpper());
+        QCOMPARE(f.partie.TotalJoueur(), 0);
     }
 
     void lAnnulationRendLesTuilesASaPlace()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
         partie.epelle("sono");
         f.LettresAnnulerCmd_Click();
-        QCOMPARE(f.lettres.MotJoueur, std::string());
-        QCOMPARE(f.lettres.NbLettresMot, 0);
+        QCOMPARE(f.lettres.MotJoueur(), std::string());
+        QCOMPARE(f.lettres.NbLettresMot(), 0);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(f.TiragePic[i]->Top(), LigneTirage);
             QCOMPARE(f.TiragePic[i]->Left(), caseTuile(i));
@@ -267,16 +267,16 @@ private Q_SLOTS:
 
     void lesClicsHorsDuMomentSontIgnores()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire({ 150, 1 });
         f.TiragePic_Click(0); // tirage incomplet
-        QCOMPARE(f.lettres.NbLettresMot, 0);
+        QCOMPARE(f.lettres.NbLettresMot(), 0);
         partie.tire({ 128, 49, 168, 65, 138, 169, 19 });
         f.TiragePic_Click(0);
         f.TiragePic_Click(0); // déjà dans le mot
-        QCOMPARE(f.lettres.NbLettresMot, 1);
+        QCOMPARE(f.lettres.NbLettresMot(), 1);
         f.LettresJouerCmd_Click();
         const QString apres = partie.ligneDuMot();
         f.TiragePic_Click(8); // le tour est fini
@@ -285,48 +285,49 @@ private Q_SLOTS:
 
     void lHorlogeCompleteLeTirageAUneMinuteEtProposeAZero()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire({ 150, 1, 160 });
         auto& chrono = static_cast<MinuterieFactice&>(*f.ChronoTimer);
         for (int i = 0; i < 240; ++i)
             chrono.declenche();
-        QCOMPARE(f.ChronoMinutes, 1);
-        QCOMPARE(f.LettresPrêtes, Vrai);
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 60);
+        QVERIFY(f.lettres.LettresPrêtes());
         chrono.declenche();
-        QCOMPARE(f.ChronoMinutes, 0);
-        QCOMPARE(f.ChronoDizaines, 5);
-        QCOMPARE(f.ChronoSecondes, 9);
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 59);
+        QCOMPARE(f.ChronoImage[2]->Picture().cacheKey(), f.ChiffresModèle[0].cacheKey());
+        QCOMPARE(f.ChronoImage[1]->Picture().cacheKey(), f.ChiffresModèle[5].cacheKey());
+        QCOMPARE(f.ChronoImage[0]->Picture().cacheKey(), f.ChiffresModèle[9].cacheKey());
 
-        partie.epelle(f.lettres.MotsTrouvés[1].c_str());
+        partie.epelle(f.lettres.MotsTrouvés()[1].c_str());
         for (int i = 0; i < 59; ++i)
             chrono.declenche();
-        QCOMPARE(f.lettres.MotJoué, -1);
+        QVERIFY(f.lettres.MotJoué());
         QVERIFY(!f.ChronoTimer->Enabled());
-        QCOMPARE(f.ChronoSecondes, 0);
-        QCOMPARE(f.PointsJoueur, f.PointsOrdinateur);
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 0);
+        QCOMPARE(f.partie.PointsJoueur(), f.partie.PointsOrdinateur());
         QVERIFY(!f.TirageLettresCmd->isHidden());
     }
 
     void unTirageCompletAvantUneMinuteNEstPasRetouche()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
-        const auto tuiles = f.lettres.TuilesTirées;
+        const auto tuiles = f.lettres.TuilesTirées();
         partie.plateforme.semis = 0;
         auto& chrono = static_cast<MinuterieFactice&>(*f.ChronoTimer);
         for (int i = 0; i < 241; ++i)
             chrono.declenche();
-        QCOMPARE(f.lettres.TuilesTirées, tuiles);
+        QCOMPARE(f.lettres.TuilesTirées(), tuiles);
         QCOMPARE(partie.plateforme.semis, 0);
     }
 
     void leTourSuivantFaitSEnvolerLesLettres()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
@@ -339,13 +340,13 @@ private Q_SLOTS:
             QCOMPARE(f.TiragePic[i]->Top(), LigneTirage);
             QVERIFY(f.TiragePic[i]->isEnabled());
         }
-        QCOMPARE(f.NbTiragesLettres, 2);
-        QCOMPARE(f.lettres.MotsTrouvés[1], std::string());
+        QCOMPARE(f.partie.NbTiragesLettres(), 2);
+        QCOMPARE(f.lettres.MotsTrouvés()[1], std::string());
     }
 
     void uneNouvellePartieRemetToutAZero()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
@@ -354,9 +355,9 @@ private Q_SLOTS:
         partie.oublie();
         f.RejouerCmd_Click();
 
-        QCOMPARE(f.TotalJoueur, 0);
-        QCOMPARE(f.TotalOrdinateur, 0);
-        QCOMPARE(f.NbTiragesLettres, 0);
+        QCOMPARE(f.partie.TotalJoueur(), 0);
+        QCOMPARE(f.partie.TotalOrdinateur(), 0);
+        QCOMPARE(f.partie.NbTiragesLettres(), 0);
         QCOMPARE(f.LetTirLbl->Caption(), QString());
         QVERIFY(!f.ChronoTimer->Enabled());
         QCOMPARE(f.ChronoImage[2]->Picture().cacheKey(), f.ChiffresModèle[0].cacheKey());
@@ -388,25 +389,25 @@ private Q_SLOTS:
         // « Rejouer » au milieu d'un tour de lettres, puis un tour de chiffres : les tuiles
         // restées sous le mur ne commencent plus de mot, et « Valider » des lettres ne
         // revient pas compter un tour de lettres au milieu des chiffres.
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
         partie.epelle("ma");
         f.RejouerCmd_Click();
         f.TirageChiffresCmd_Click();
-        QCOMPARE(f.Jeu, JeuChiffres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Chiffres);
 
-        const std::string avant = f.lettres.MotJoueur;
+        const std::string avant = f.lettres.MotJoueur();
         partie.epelle("son");
-        QCOMPARE(f.lettres.MotJoueur, avant);
+        QCOMPARE(f.lettres.MotJoueur(), avant);
         QVERIFY(f.LettresJouerCmd->isHidden());
         QVERIFY(f.LettresAnnulerCmd->isHidden());
     }
 
     void uneNouvellePartieMursBaissesSecoueSeulement()
     {
-        Partie partie;
+        Essai partie;
         partie.f().RejouerCmd_Click();
         QVERIFY(partie.plateforme.bruitages.isEmpty());
         QCOMPARE(partie.plateforme.pauses.size(), std::size_t(20));
@@ -414,7 +415,7 @@ private Q_SLOTS:
 
     void lesLettresRecouvrentLesChiffresOuverts()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         // Comme après un tour de chiffres : plateau et murs intérieurs ouverts.
         for (BoiteImage* mur : { f.ChiffresMurPic, f.ChiffresMur2Pic, f.ChiffresMur3Pic })
@@ -442,21 +443,37 @@ private Q_SLOTS:
 
     void lesTotauxAuDelaDe9999NeDebordentPasDeLeursPlaces()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
-        f.Jeu = JeuLettres;
-        f.TotalJoueur = 9998;
-        f.TotalOrdinateur = 32765;
-        f.PointsJoueur = 5;
-        f.PointsOrdinateur = 5;
-        f.AffichePoints();
-        QCOMPARE(f.TotalJoueur, 10003);
-        QCOMPARE(f.TotalOrdinateur, 32767);
+        // Des tours comptés sans plateau amènent les totaux près de leurs bornes.
+        const auto compte = [&](int joueur, int ordinateur) {
+            ResultatTour tour;
+            tour.pointsJoueur = static_cast<std::uint8_t>(joueur);
+            tour.pointsOrdinateur = static_cast<std::uint8_t>(ordinateur);
+            f.partie.commenceTour(Partie::Jeu::Lettres);
+            f.partie.termineTour(tour);
+        };
+        for (int i = 0; i < 128; ++i)
+            compte(i < 39 ? 250 : 0, 250);
+        compte(248, 245);
+        QCOMPARE(f.partie.TotalJoueur(), 9998);
+        QCOMPARE(f.partie.TotalOrdinateur(), 32245);
+        compte(0, 250);
+        compte(0, 250);
+        compte(0, 20);
+        QCOMPARE(f.partie.TotalOrdinateur(), 32765);
+        ResultatTour dernier;
+        dernier.pointsJoueur = 5;
+        dernier.pointsOrdinateur = 5;
+        f.partie.commenceTour(Partie::Jeu::Lettres);
+        f.AffichePoints(dernier);
+        QCOMPARE(f.partie.TotalJoueur(), 10003);
+        QCOMPARE(f.partie.TotalOrdinateur(), 32767);
         for (int place = 0; place < 8; ++place) {
             QVERIFY(!f.PointsImage[place]->isHidden());
             QCOMPARE(f.PointsImage[place]->Picture().cacheKey(), f.ChiffresModèle[19].cacheKey());
         }
-        QCOMPARE(f.Pourcentage, 100 * 10003 / 32767);
+        QCOMPARE(f.partie.Pourcentage(), 100 * 10003 / 32767);
     }
 };
 

@@ -12,7 +12,7 @@ using namespace Constantes;
 
 namespace {
 
-struct Partie : PartieFenetre {
+struct Essai : PartieFenetre {
     // Le hasard qui fait sortir ces plaques de la réserve puis cette cible.
     void prevoitTirage(const std::vector<int>& plaques, int cible)
     {
@@ -122,12 +122,12 @@ private Q_SLOTS:
 
     void leTiragePresenteLesPlaquesUneAUneEtLanceLesRouleaux()
     {
-        Partie partie;
+        Essai partie;
         partie.prevoitTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         f.TirageChiffresCmd_Click();
 
-        QCOMPARE(f.Jeu, JeuChiffres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Chiffres);
         QCOMPARE(f.ChiTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
         // Le mur du plateau s'est levé ; les murs intérieurs restent baissés.
         QCOMPARE(f.ChiffresMurPic->Top(), MurLeve);
@@ -158,7 +158,7 @@ private Q_SLOTS:
         // Au dernier arrêt : opérateurs, mur du joueur ouvert, horloge à 5:00, Rejouer.
         QCOMPARE(f.ChiffresMur3Pic->Top(), MurLeve);
         QVERIFY(f.ChronoTimer->Enabled());
-        QCOMPARE(f.ChronoMinutes, 5);
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 300);
         QVERIFY(!f.RejouerCmd->isHidden());
         for (int k = 1; k <= 4; ++k)
             QVERIFY(!f.OPgrand[k]->isHidden());
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void lesRouleauxSArretentSurLaCible()
     {
         QFETCH(int, cible);
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, cible);
         MotLong& f = partie.f();
         const int chiffres[] = { cible / 100, cible / 10 % 10, cible % 10 };
@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     void lesRouleauxRattrapentLesImpulsionsEnRetard()
     {
-        Partie partie;
+        Essai partie;
         partie.prevoitTirage(TiragePlat, 100);
         MotLong& f = partie.f();
         f.TirageChiffresCmd_Click();
@@ -214,7 +214,7 @@ private Q_SLOTS:
 
     void uneLigneQuiAtteintLaCibleProposeLeCalcul()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.oublie();
@@ -229,10 +229,10 @@ private Q_SLOTS:
         partie.nombre(3);
 
         QVERIFY(f.chiffres.CalculJoué);
-        QCOMPARE(f.PointsJoueur, 8);
-        QCOMPARE(f.PointsOrdinateur, 8);
-        QCOMPARE(f.TotalJoueur, 8);
-        QCOMPARE(f.TotalOrdinateur, 8);
+        QCOMPARE(f.partie.PointsJoueur(), 8);
+        QCOMPARE(f.partie.PointsOrdinateur(), 8);
+        QCOMPARE(f.partie.TotalJoueur(), 8);
+        QCOMPARE(f.partie.TotalOrdinateur(), 8);
         QCOMPARE(partie.compte("Applause2"), 1);
         QVERIFY(!f.ChronoTimer->Enabled());
         // La solution de l'ordinateur se montre derrière son mur ouvert.
@@ -248,9 +248,9 @@ private Q_SLOTS:
         QVERIFY(!f.TirageChiffresCmd->isHidden());
         QVERIFY(!f.TirageLettresCmd->isHidden());
         QVERIFY(!f.RejouerCmd->isHidden());
-        const auto avant = f.chiffres.CaseCalcul;
+        const auto avant = f.chiffres.calcul.CaseCalcul();
         partie.nombre(7);
-        QCOMPARE(f.chiffres.CaseCalcul, avant);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), avant);
     }
 
     void uneLigneRefuseeClignoteEtSEfface_data()
@@ -270,14 +270,14 @@ private Q_SLOTS:
         QFETCH(char, op);
         QFETCH(int, b);
         QFETCH(QString, montre);
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(a, op, b);
         QCOMPARE(f.Chlbl[7]->Caption(), montre);
-        QCOMPARE(f.chiffres.RésultatValide, Faux);
-        QVERIFY(!f.chiffres.AttendNombre);
-        QVERIFY(!f.chiffres.AttendOpération);
+        QVERIFY(!f.chiffres.calcul.RésultatValide());
+        QVERIFY(!f.chiffres.calcul.AttendNombre());
+        QVERIFY(!f.chiffres.calcul.AttendOpération());
         BoiteImage* repere = f.CerclePic[RepereLigneRefusee];
         QVERIFY(!repere->isHidden());
         QCOMPARE(repere->Top(), f.CerclePic[8]->Top() - 45);
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(!f.ChiffresAnnulerCmd->isEnabled());
         QVERIFY(!f.ChiffresJouerCmd->isEnabled());
         f.ChiffresAnnulerCmd_Click();
-        QCOMPARE(f.chiffres.CaseCalcul, 2);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 2);
 
         // Sept bascules du repère, boutons inactifs ; la ligne s'efface à la huitième.
         for (int i = 1; i <= 7; ++i) {
@@ -297,10 +297,10 @@ private Q_SLOTS:
         QVERIFY(repere->isHidden());
         factice(f.TimerMessage).declenche();
         QVERIFY(!f.TimerMessage->Enabled());
-        QCOMPARE(f.chiffres.CaseCalcul, 1);
-        QCOMPARE(f.chiffres.LigneCalcul, 1);
-        QVERIFY(f.chiffres.AttendNombre);
-        QCOMPARE(f.chiffres.RésultatValide, Vrai);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 1);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
+        QVERIFY(f.chiffres.calcul.AttendNombre());
+        QVERIFY(f.chiffres.calcul.RésultatValide());
         for (int cercle : { 17, 18, 7 })
             QVERIFY(f.CerclePic[cercle]->isHidden());
         QCOMPARE(f.OPpetit[1]->Picture().cacheKey(), f.Rien.cacheKey());
@@ -316,7 +316,7 @@ private Q_SLOTS:
     void unResultatSeRelitQuelleQueSoitLaLangue()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Partie partie;
+        Essai partie;
         partie.joueTirage({ 100, 75, 75, 50, 50, 25 }, 999);
         MotLong& f = partie.f();
         partie.ligne(100, '*', 75);
@@ -330,7 +330,7 @@ private Q_SLOTS:
         partie.nombre(25);
         // Tous les chiffres, sans exposant : le résultat se relit tel qu'il s'affiche.
         QCOMPARE(f.Chlbl[11]->Caption(), QStringLiteral("35156250000"));
-        QCOMPARE(f.chiffres.LigneCalcul, 6);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 6);
     }
 
     void uneDivisionRefuseeSuitLaVirguleDeLUtilisateur_data()
@@ -345,16 +345,16 @@ private Q_SLOTS:
         QFETCH(QLocale, langue);
         QFETCH(QString, montre);
         QLocale::setDefault(langue);
-        Partie partie;
+        Essai partie;
         partie.joueTirage({ 100, 8, 7, 6, 3, 2 }, 803);
         partie.ligne(7, '/', 2);
         QCOMPARE(partie.f().Chlbl[7]->Caption(), montre);
-        QCOMPARE(partie.f().chiffres.RésultatValide, Faux);
+        QVERIFY(!partie.f().chiffres.calcul.RésultatValide());
     }
 
     void lAnnulationDUneLigneSuitLesLignesCommencees()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '-', 8);
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(f.CerclePic[RepereLigneRefusee]->Top(), f.CerclePic[9]->Top() - 45);
         partie.finitClignotement();
         QVERIFY(partie.annuleActif(1));
-        QVERIFY(f.chiffres.AttendOpération);
+        QVERIFY(f.chiffres.calcul.AttendOpération());
         QVERIFY(!f.ChiffresJouerCmd->isHidden());
 
         // Enchaîner puis annuler : la ligne 2 disparaît, la ligne 1 s'annule de nouveau.
@@ -380,23 +380,23 @@ private Q_SLOTS:
         QCOMPARE(f.Chlbl[8]->Caption(), QStringLiteral("99"));
         QVERIFY(partie.annuleActif(2));
         f.Annule_Click(1); // pas la dernière ligne : sans effet
-        QCOMPARE(f.chiffres.LigneCalcul, 3);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 3);
         f.Annule_Click(2);
-        QCOMPARE(f.chiffres.LigneCalcul, 2);
-        QCOMPARE(f.chiffres.CaseCalcul, 3);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 2);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 3);
         QVERIFY(partie.annuleActif(1));
         QVERIFY(f.CerclePic[8]->isHidden());
         QVERIFY(f.CerclePic[19]->isHidden());
         QVERIFY(f.CerclePic[20]->isHidden());
         QVERIFY(f.Chlbl[7]->isEnabled());
-        QVERIFY(f.chiffres.AttendNombre);
-        QVERIFY(f.chiffres.AttendOpération);
+        QVERIFY(f.chiffres.calcul.AttendNombre());
+        QVERIFY(f.chiffres.calcul.AttendOpération());
 
         // Annuler la première ligne ramène au début : plus rien à proposer.
         f.Annule_Click(1);
-        QCOMPARE(f.chiffres.LigneCalcul, 1);
-        QCOMPARE(f.chiffres.CaseCalcul, 1);
-        QVERIFY(!f.chiffres.AttendOpération);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 1);
+        QVERIFY(!f.chiffres.calcul.AttendOpération());
         QVERIFY(f.ChiffresJouerCmd->isHidden());
         QVERIFY(f.ChiffresAnnulerCmd->isHidden());
         for (int i = 1; i <= 6; ++i)
@@ -408,7 +408,7 @@ private Q_SLOTS:
 
     void cinqLignesPuisToutEffacer()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '-', 8);
@@ -417,13 +417,13 @@ private Q_SLOTS:
             partie.nombre(plaque);
         }
         QCOMPARE(f.Chlbl[11]->Caption(), QStringLiteral("113"));
-        QCOMPARE(f.chiffres.LigneCalcul, 6);
-        QCOMPARE(f.chiffres.CaseCalcul, 11);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 6);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 11);
         // Tous les nombres sont pris ; le cinquième résultat ne se prend jamais.
         for (int i = 1; i <= 10; ++i)
             QVERIFY(!f.Chlbl[i]->isEnabled());
         f.Chlbl_Click(11);
-        QCOMPARE(f.chiffres.CaseCalcul, 11);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 11);
         // Un opérateur n'a plus de ligne où s'écrire : le côté de la solution reste vierge.
         partie.operation('*');
         QCOMPARE(f.OPpetit[6]->Picture().cacheKey(), f.Rien.cacheKey());
@@ -432,10 +432,10 @@ private Q_SLOTS:
         QVERIFY(partie.annuleActif(5));
 
         f.ChiffresAnnulerCmd_Click();
-        QCOMPARE(f.chiffres.LigneCalcul, 1);
-        QCOMPARE(f.chiffres.CaseCalcul, 1);
-        QVERIFY(f.chiffres.AttendNombre);
-        QVERIFY(!f.chiffres.AttendOpération);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 1);
+        QVERIFY(f.chiffres.calcul.AttendNombre());
+        QVERIFY(!f.chiffres.calcul.AttendOpération());
         for (int i = 1; i <= 11; ++i) {
             QVERIFY(f.Chlbl[i]->isEnabled());
             QCOMPARE(f.Chlbl[i]->cursor().shape(), Qt::UpArrowCursor);
@@ -451,22 +451,22 @@ private Q_SLOTS:
 
     void lHorlogeProposeLaSixiemePlaqueSansLigne()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.oublie();
         partie.finitHorloge();
-        QCOMPARE(f.ChronoMinutes, 0);
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 0);
         QVERIFY(f.chiffres.CalculJoué);
         // La valeur du joueur est la sixième plaque, 3 : loin de 803, l'ordinateur exact.
-        QCOMPARE(f.PointsJoueur, 4);
-        QCOMPARE(f.PointsOrdinateur, 8);
+        QCOMPARE(f.partie.PointsJoueur(), 4);
+        QCOMPARE(f.partie.PointsOrdinateur(), 8);
         QCOMPARE(partie.compte("Rire2"), 1);
     }
 
     void lHorlogePendantUnClignotementNeRendPasLaMain()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '+', 8);
@@ -475,12 +475,12 @@ private Q_SLOTS:
         factice(f.TimerMessage).declenche();
         partie.finitHorloge();
         // La ligne 1 compte (108) ; la ligne refusée a disparu sans rendre la main.
-        QCOMPARE(f.PointsJoueur, 4);
+        QCOMPARE(f.partie.PointsJoueur(), 4);
         QVERIFY(!f.TimerMessage->Enabled());
         QVERIFY(f.CerclePic[RepereLigneRefusee]->isHidden());
         QVERIFY(f.CerclePic[8]->isHidden());
-        QVERIFY(!f.chiffres.AttendNombre);
-        QVERIFY(!f.chiffres.AttendOpération);
+        QVERIFY(!f.chiffres.calcul.AttendNombre());
+        QVERIFY(!f.chiffres.calcul.AttendOpération());
         QVERIFY(f.ChiffresJouerCmd->isEnabled());
         QVERIFY(f.ChiffresAnnulerCmd->isEnabled());
         partie.nombre(7);
@@ -489,24 +489,24 @@ private Q_SLOTS:
 
     void laPropositionNeCompteQuUneFois()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '*', 8);
         partie.operation('+');
         // Pendant que le mur de la solution monte, le joueur clique « Valider » et
         // l'horloge arrive à 0:00.
-        f.ChronoSecondes = 1;
-        f.ChronoDizaines = 0;
-        f.ChronoMinutes = 0;
+        for (int s = 0; s < 299; ++s)
+            f.partie.horloge().bat();
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 1);
         partie.plateforme.aLaProchainePasse = [&f] {
             f.ChiffresJouerCmd_Click();
             f.ChronoTimer_Timer();
         };
         partie.oublie();
         partie.nombre(3);
-        QCOMPARE(f.TotalJoueur, 8);
-        QCOMPARE(f.TotalOrdinateur, 8);
+        QCOMPARE(f.partie.TotalJoueur(), 8);
+        QCOMPARE(f.partie.TotalOrdinateur(), 8);
         QCOMPARE(partie.compte("Applause2"), 1);
         QCOMPARE(partie.compte("Rire2"), 0);
     }
@@ -520,7 +520,7 @@ private Q_SLOTS:
     void sansSolutionLePlusProcheDesDeuxCotesVautSixPoints()
     {
         QFETCH(QString, cote);
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TirageSansSolution, 449);
         MotLong& f = partie.f();
         QCOMPARE(f.chiffres.relevé.NbSolutions, 0);
@@ -534,8 +534,8 @@ private Q_SLOTS:
             partie.nombre(2);
         }
         f.ChiffresJouerCmd_Click();
-        QCOMPARE(f.PointsJoueur, 6);
-        QCOMPARE(f.PointsOrdinateur, 6);
+        QCOMPARE(f.partie.PointsJoueur(), 6);
+        QCOMPARE(f.partie.PointsOrdinateur(), 6);
         QCOMPARE(partie.compte("Applause2"), 1);
         // « AUCUNE SOLUTION ! » et le plus proche dessiné, sans boutons de parcours.
         QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("AUCUNE SOLUTION !"));
@@ -549,7 +549,7 @@ private Q_SLOTS:
 
     void leParcoursDesSolutionsFaitLeTour()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage({ 75, 25, 10, 9, 8, 7 }, 100);
         MotLong& f = partie.f();
         f.ChiffresJouerCmd_Click();
@@ -584,7 +584,7 @@ private Q_SLOTS:
 
     void deuxToursDeChiffresDeSuite()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '+', 8);
@@ -607,7 +607,7 @@ private Q_SLOTS:
         QVERIFY(f.CerclePic[17]->isHidden());
         QVERIFY(f.SolutionsLbl->isHidden());
         QVERIFY(!f.chiffres.CalculJoué);
-        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
         QCOMPARE(f.chiffres.relevé.NbSolutions, 0);
         for (int i = 1; i <= 6; ++i)
             QVERIFY(f.Chlbl[i]->isEnabled());
@@ -615,7 +615,7 @@ private Q_SLOTS:
 
     void unTourDeLettresApresUnTourDeChiffres()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage({ 75, 25, 10, 9, 8, 7 }, 100);
         MotLong& f = partie.f();
         f.ChiffresJouerCmd_Click();
@@ -623,7 +623,7 @@ private Q_SLOTS:
         partie.oublie();
 
         f.TirageLettresCmd_Click();
-        QCOMPARE(f.Jeu, JeuLettres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Lettres);
         QCOMPARE(f.ChiffresMur2Pic->Top(), MurBaisse);
         QCOMPARE(f.ChiffresMur3Pic->Top(), MurBaisse);
         QCOMPARE(f.ChiffresMurPic->Top(), MurBaisse);
@@ -638,7 +638,7 @@ private Q_SLOTS:
 
     void rejouerAbandonneLeTourDeChiffres()
     {
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '+', 8);
@@ -647,11 +647,11 @@ private Q_SLOTS:
         f.RejouerCmd_Click();
         QVERIFY(!f.TimerMessage->Enabled());
         QVERIFY(!f.ChronoTimer->Enabled());
-        QVERIFY(!f.chiffres.AttendNombre);
-        QVERIFY(!f.chiffres.AttendOpération);
+        QVERIFY(!f.chiffres.calcul.AttendNombre());
+        QVERIFY(!f.chiffres.calcul.AttendOpération());
         QCOMPARE(f.ChiffresMurPic->Top(), MurBaisse);
-        QCOMPARE(f.TotalJoueur, 0);
-        QCOMPARE(f.NbTiragesChiffres, 0);
+        QCOMPARE(f.partie.TotalJoueur(), 0);
+        QCOMPARE(f.partie.NbTiragesChiffres(), 0);
         QVERIFY(f.ChiffresJouerCmd->isEnabled());
 
         partie.joueTirage(TiragePlat, 803);
@@ -659,7 +659,7 @@ private Q_SLOTS:
         partie.ligne(100, '*', 8);
         partie.operation('+');
         partie.nombre(3);
-        QCOMPARE(f.TotalJoueur, 8);
+        QCOMPARE(f.partie.TotalJoueur(), 8);
     }
 
     void uneLigneDUnCalculAbandonneNeSAnnulePlus()
@@ -667,7 +667,7 @@ private Q_SLOTS:
         // Après « Rejouer », la ligne faite ne s'annule plus (retour arrière au clavier) :
         // sinon les plaques redevenaient cliquables et « Effacer » reparaissait entre deux
         // tours.
-        Partie partie;
+        Essai partie;
         partie.joueTirage(TiragePlat, 803);
         MotLong& f = partie.f();
         partie.ligne(100, '+', 8);
@@ -675,17 +675,17 @@ private Q_SLOTS:
 
         QTest::keyClick(&f, Qt::Key_Backspace);
         f.Annule_Click(1);
-        QVERIFY(!f.chiffres.AttendNombre);
+        QVERIFY(!f.chiffres.calcul.AttendNombre());
         f.Chlbl_Click(2);
         QVERIFY(f.ChiffresAnnulerCmd->isHidden());
-        QCOMPARE(f.chiffres.CaseCalcul, 3);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 3);
 
         partie.joueTirage(TiragePlat, 803);
         QCOMPARE(f.ChiTirLbl->Caption(), QStringLiteral("Tirage N° 1"));
         partie.ligne(100, '*', 8);
         partie.operation('+');
         partie.nombre(3);
-        QCOMPARE(f.TotalJoueur, 8);
+        QCOMPARE(f.partie.TotalJoueur(), 8);
     }
 };
 

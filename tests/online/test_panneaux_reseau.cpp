@@ -63,12 +63,12 @@ private:
 };
 
 // Une fenêtre démarrée sur la plateforme de test, avec ce site.
-struct Partie {
+struct Essai {
     QTemporaryDir dossier;
     PlateformeFactice plateforme { dossier.path() };
     std::unique_ptr<MotLong> fenetre;
 
-    explicit Partie(const QString& site)
+    explicit Essai(const QString& site)
     {
         QFile::copy(QStringLiteral(QUARNEL_SOURCE_DIR "/data/Dico.txt"),
             dossier.filePath(QStringLiteral("Dico.txt")));
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void lesPanneauxMontrentLesPagesDuSiteEtLeursImages()
     {
-        Partie partie(base_);
+        Essai partie(base_);
         MotLong& f = partie.f();
         Pouls pouls; // dès la fin du démarrage, qui ne laisse pas tourner la boucle
         // Le démarrage est allé au bout sans rien attendre : les volets sont encore fermés.
@@ -262,10 +262,10 @@ private Q_SLOTS:
         const quint16 port = libre.serverPort();
         libre.close();
 
-        Partie partie(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        Essai partie(QStringLiteral("http://127.0.0.1:%1/").arg(port));
         MotLong& f = partie.f();
         f.TirageLettresCmd_Click();
-        QCOMPARE(f.Jeu, Constantes::JeuLettres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Lettres);
         Pouls pouls;
         QTRY_VERIFY_WITH_TIMEOUT(f.Pub0Web->toPlainText().contains(indisponible()), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(f.Pub1Web->toPlainText().contains(indisponible()), 5000);
@@ -276,10 +276,10 @@ private Q_SLOTS:
 
     void unServeurMuetNeRetientNiLaPartieNiLaSortie()
     {
-        Partie partie(base_.section(QLatin1Char('/'), 0, 2) + QStringLiteral("/muet/"));
+        Essai partie(base_.section(QLatin1Char('/'), 0, 2) + QStringLiteral("/muet/"));
         MotLong& f = partie.f();
         f.TirageChiffresCmd_Click();
-        QCOMPARE(f.Jeu, Constantes::JeuChiffres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Chiffres);
         QTest::qWait(300);
         QVERIFY(f.Pub0Web->isHidden()); // toujours rien, et personne ne l'attend
 

@@ -11,7 +11,7 @@ using namespace Constantes;
 
 namespace {
 
-struct Partie : PartieFenetre {
+struct Essai : PartieFenetre {
     void touche(Qt::Key code, Qt::KeyboardModifiers modifs = Qt::NoModifier)
     {
         QTest::keyClick(fenetre.get(), code, modifs);
@@ -58,47 +58,47 @@ class TestClavier : public QObject {
 private Q_SLOTS:
     void unTourDeLettresAuClavier()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         partie.touche(Qt::Key_L);
-        QCOMPARE(f.Jeu, JeuLettres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Lettres);
         // C, V : consonne et voyelle, comme les boutons ; la dernière à la barre d'espace.
         for (int i = 0; i < 8; ++i) {
             const int tuile = TirageMaisons[i];
-            partie.plateforme.tirages.push_back(Partie::valeurPour(tuile));
+            partie.plateforme.tirages.push_back(Essai::valeurPour(tuile));
             partie.touche(tuile <= SacLettres::DerniereVoyelle ? Qt::Key_V : Qt::Key_C);
         }
-        QCOMPARE(f.lettres.TuilesTirées[7], TirageMaisons[7]);
-        partie.plateforme.tirages.push_back(Partie::valeurPour(TirageMaisons[8]));
+        QCOMPARE(f.lettres.TuilesTirées()[7], TirageMaisons[7]);
+        partie.plateforme.tirages.push_back(Essai::valeurPour(TirageMaisons[8]));
         partie.touche(Qt::Key_Space);
-        QCOMPARE(f.LettresPrêtes, Vrai);
-        QCOMPARE(QString::fromStdString(f.lettres.LettresTirées), QStringLiteral("maisonset"));
+        QVERIFY(f.lettres.LettresPrêtes());
+        QCOMPARE(QString::fromStdString(f.lettres.LettresTirées()), QStringLiteral("maisonset"));
 
         // C et V écrivent maintenant des lettres ; une lettre absente ne fait rien.
         partie.tape(QStringLiteral("maisonsz"));
-        QCOMPARE(f.lettres.MotJoueur, std::string("maisons"));
+        QCOMPARE(f.lettres.MotJoueur(), std::string("maisons"));
         partie.touche(Qt::Key_Backspace);
-        QCOMPARE(f.lettres.MotJoueur, std::string("maison"));
-        QCOMPARE(f.lettres.NbLettresMot, 6);
+        QCOMPARE(f.lettres.MotJoueur(), std::string("maison"));
+        QCOMPARE(f.lettres.NbLettresMot(), 6);
         QVERIFY(!f.LettresJouerCmd->isHidden());
         partie.touche(Qt::Key_Escape);
-        QCOMPARE(f.lettres.NbLettresMot, 0);
+        QCOMPARE(f.lettres.NbLettresMot(), 0);
         // Les accents comptent pour leur lettre.
         partie.tape(QStringLiteral("MÂÏSÔNS"));
-        QCOMPARE(f.lettres.MotJoueur, std::string("maisons"));
+        QCOMPARE(f.lettres.MotJoueur(), std::string("maisons"));
         partie.touche(Qt::Key_Return);
-        QCOMPARE(f.lettres.MotJoué, Vrai);
-        QCOMPARE(f.PointsJoueur, 7);
+        QVERIFY(f.lettres.MotJoué());
+        QCOMPARE(f.partie.PointsJoueur(), 7);
         // Le tour est fini : les lettres ne font plus rien, L et N relancent.
-        const auto apres = f.lettres.NbLettresMot;
+        const auto apres = f.lettres.NbLettresMot();
         partie.tape(QStringLiteral("et"));
         partie.touche(Qt::Key_Escape);
-        QCOMPARE(f.lettres.NbLettresMot, apres);
+        QCOMPARE(f.lettres.NbLettresMot(), apres);
     }
 
     void lesTouchesNAgissentQueSurCeQuiEstMontre()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         // F2 : « Rejouer » n'est pas montré avant le premier tour.
         partie.touche(Qt::Key_F2);
@@ -106,17 +106,17 @@ private Q_SLOTS:
         partie.touche(Qt::Key_L);
         // Pendant le tirage, N ne lance pas de tour de chiffres, et Entrée ne propose rien.
         partie.touche(Qt::Key_N);
-        QCOMPARE(f.Jeu, JeuLettres);
-        QCOMPARE(f.NbTiragesChiffres, 0);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Lettres);
+        QCOMPARE(f.partie.NbTiragesChiffres(), 0);
         partie.touche(Qt::Key_Return);
-        QCOMPARE(f.lettres.MotJoué, Faux);
+        QVERIFY(!f.lettres.MotJoué());
         // Sans lettre dans la ligne du mot, le retour arrière et Échap ne font rien.
         for (int tuile : TirageMaisons)
-            partie.plateforme.tirages.push_back(Partie::valeurPour(tuile));
+            partie.plateforme.tirages.push_back(Essai::valeurPour(tuile));
         partie.touche(Qt::Key_Space);
         partie.touche(Qt::Key_Backspace);
         partie.touche(Qt::Key_Escape);
-        QCOMPARE(f.lettres.NbLettresMot, 0);
+        QCOMPARE(f.lettres.NbLettresMot(), 0);
         // Ctrl+Q passe par la sortie du jeu.
         partie.touche(Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(partie.plateforme.fins, 1);
@@ -124,50 +124,50 @@ private Q_SLOTS:
 
     void uneToucheFrappeePendantUneGlissadeAttendSonTour()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         partie.touche(Qt::Key_L);
-        partie.plateforme.tirages = { Partie::valeurPour(128), Partie::valeurPour(1) };
+        partie.plateforme.tirages = { Essai::valeurPour(128), Essai::valeurPour(1) };
         // Pendant que la consonne glisse vers sa case, le joueur tape déjà V.
         partie.plateforme.aLaProchainePasse = [&partie] { partie.touche(Qt::Key_V); };
         partie.touche(Qt::Key_C);
-        QCOMPARE(f.NbLettres, 2);
-        QCOMPARE(f.lettres.TuilesTirées[0], 128);
-        QCOMPARE(f.lettres.TuilesTirées[1], 1);
+        QCOMPARE(f.lettres.NbLettres(), 2);
+        QCOMPARE(f.lettres.TuilesTirées()[0], 128);
+        QCOMPARE(f.lettres.TuilesTirées()[1], 1);
     }
 
     void unTourDeChiffresAuClavier()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         partie.chiffresAuClavier({ 100, 8, 7, 6, 5, 3 }, 803);
-        QCOMPARE(f.Jeu, JeuChiffres);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Chiffres);
         // « 1 » et « 10 » attendent la suite ; « 100 » est pris, puis × et 8.
         partie.tape(QStringLiteral("1"));
-        QCOMPARE(f.chiffres.CaseCalcul, 1);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 1);
         partie.tape(QStringLiteral("00x8"));
         QCOMPARE(f.Chlbl[7]->Caption(), QStringLiteral("800"));
         // Le retour arrière annule la ligne ; Échap efface tout.
         partie.touche(Qt::Key_Backspace);
-        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
         partie.tape(QStringLiteral("100-8"));
         partie.touche(Qt::Key_Escape);
-        QCOMPARE(f.chiffres.LigneCalcul, 1);
+        QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
         QVERIFY(f.Chlbl[1]->isEnabled());
         // 100 × 8 = 800, puis + 3 enchaîné : la cible, proposée d'elle-même.
         partie.tape(QStringLiteral("100*8+3"));
         QVERIFY(f.chiffres.CalculJoué);
-        QCOMPARE(f.PointsJoueur, 8);
+        QCOMPARE(f.partie.PointsJoueur(), 8);
     }
 
     void unNombreAmbiguAttendLaSuite()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         partie.chiffresAuClavier({ 75, 7, 25, 5, 2, 1 }, 999);
         // « 7 » pourrait commencer 75 : l'opérateur qui suit le termine.
         partie.tape(QStringLiteral("7"));
-        QCOMPARE(f.chiffres.CaseCalcul, 1);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 1);
         partie.tape(QStringLiteral("+"));
         QCOMPARE(f.LB[1]->Caption(), QStringLiteral("7"));
         // « 2 » puis « 5 » : 25 ; « 75 » n'est pas 7 puis 5.
@@ -176,19 +176,19 @@ private Q_SLOTS:
         partie.touche(Qt::Key_Backspace);
         // « 2 » pourrait commencer 25 : seul, il se prend après l'attente.
         partie.tape(QStringLiteral("75*2"));
-        QCOMPARE(f.chiffres.CaseCalcul, 2);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(f.Chlbl[7]->Caption(), QStringLiteral("150"), 2000);
         // « 5 » puis « 1 » : 51 n'existe pas, ce sont 5 et 1.
         partie.touche(Qt::Key_Backspace);
         partie.tape(QStringLiteral("5"));
         partie.tape(QStringLiteral("1"));
         QCOMPARE(f.LB[1]->Caption(), QStringLiteral("5"));
-        QCOMPARE(f.chiffres.CaseCalcul, 2);
+        QCOMPARE(f.chiffres.calcul.CaseCalcul(), 2);
     }
 
     void lesFlechesParcourentLesSolutions()
     {
-        Partie partie;
+        Essai partie;
         MotLong& f = partie.f();
         partie.chiffresAuClavier({ 75, 25, 10, 9, 8, 7 }, 100);
         partie.touche(Qt::Key_Right); // rien avant la fin du tour
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("1 / %1").arg(n));
         // F2 : « Rejouer » est montré après un tour de chiffres.
         partie.touche(Qt::Key_F2);
-        QCOMPARE(f.TotalJoueur, 0);
+        QCOMPARE(f.partie.TotalJoueur(), 0);
     }
 
     void uneToucheAbregeLeTitre()
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(!f.TirageLettresCmd->isHidden());
         QVERIFY(f.GifTimer->Enabled());
         // La touche du titre n'a pas lancé de tour.
-        QCOMPARE(f.Jeu, 0);
+        QVERIFY(f.partie.jeu() == Partie::Jeu::Aucun);
     }
 };
 

@@ -44,13 +44,13 @@ private Q_SLOTS:
         QCOMPARE(installation.plateforme.fins, 0);
         QCOMPARE(fenetre.size(), QSize(1024, 768));
 
-        QCOMPARE(fenetre.NbLettres, 0);
-        QCOMPARE(fenetre.Jeu, 0);
-        QCOMPARE(fenetre.TotalJoueur, 0);
-        QCOMPARE(fenetre.TotalOrdinateur, 0);
-        QCOMPARE(fenetre.NbTiragesLettres, 0);
-        QCOMPARE(fenetre.NbTiragesChiffres, 0);
-        QCOMPARE(fenetre.LettresPrêtes, 0);
+        QCOMPARE(fenetre.lettres.NbLettres(), 0);
+        QVERIFY(fenetre.partie.jeu() == Partie::Jeu::Aucun);
+        QCOMPARE(fenetre.partie.TotalJoueur(), 0);
+        QCOMPARE(fenetre.partie.TotalOrdinateur(), 0);
+        QCOMPARE(fenetre.partie.NbTiragesLettres(), 0);
+        QCOMPARE(fenetre.partie.NbTiragesChiffres(), 0);
+        QCOMPARE(fenetre.lettres.LettresPrêtes(), 0);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(fenetre.TiragePic[i]->Left(), TuileEnAttente);
             QCOMPARE(fenetre.TiragePic[i]->Top(), LigneTirage);

@@ -54,7 +54,7 @@ public:
     // Rend une description du premier écart trouvé, ou une chaîne vide.
     QString verifie()
     {
-        const int tirages = f_.NbTiragesLettres + f_.NbTiragesChiffres;
+        const int tirages = f_.partie.NbTiragesLettres() + f_.partie.NbTiragesChiffres();
         const bool entreDeuxTours = f_.TirageLettresCmd->isVisibleTo(&f_);
         QString ecart;
         const auto exige = [&](bool vrai, const QString& quoi) {
@@ -64,7 +64,8 @@ public:
 
         if (tirages == 0) {
             // Une nouvelle partie (« Rejouer ») : tout repart de zéro.
-            exige(f_.TotalJoueur == 0 && f_.TotalOrdinateur == 0, "totaux d'une partie neuve");
+            exige(f_.partie.TotalJoueur() == 0 && f_.partie.TotalOrdinateur() == 0,
+                "totaux d'une partie neuve");
             sommeJoueur_ = sommeOrdinateur_ = 0;
             dernierTourCompte_ = 0;
         } else if (tirages != tirages_) {
@@ -73,16 +74,18 @@ public:
         }
 
         // Les totaux ne bougent qu'une fois par tour, des points de ce tour.
-        if (f_.TotalJoueur != sommeJoueur_ || f_.TotalOrdinateur != sommeOrdinateur_) {
+        if (f_.partie.TotalJoueur() != sommeJoueur_
+            || f_.partie.TotalOrdinateur() != sommeOrdinateur_) {
             exige(dernierTourCompte_ != tirages, "un tour compté deux fois");
             dernierTourCompte_ = tirages;
             ++toursComptes_;
-            sommeJoueur_ += f_.PointsJoueur;
-            sommeOrdinateur_ += f_.PointsOrdinateur;
-            exige(f_.TotalJoueur == sommeJoueur_ && f_.TotalOrdinateur == sommeOrdinateur_,
+            sommeJoueur_ += f_.partie.PointsJoueur();
+            sommeOrdinateur_ += f_.partie.PointsOrdinateur();
+            exige(f_.partie.TotalJoueur() == sommeJoueur_
+                    && f_.partie.TotalOrdinateur() == sommeOrdinateur_,
                 QStringLiteral("totaux %1/%2 pour une somme des points de %3/%4")
-                    .arg(f_.TotalJoueur)
-                    .arg(f_.TotalOrdinateur)
+                    .arg(f_.partie.TotalJoueur())
+                    .arg(f_.partie.TotalOrdinateur())
                     .arg(sommeJoueur_)
                     .arg(sommeOrdinateur_));
             verifiePoints(exige);
@@ -117,21 +120,21 @@ private:
     // Un tour qui commence part d'un état neuf, et son compteur est celui qu'on montre.
     template <typename Exige> void verifieTourNeuf(const Exige& exige)
     {
-        if (f_.Jeu == JeuLettres) {
-            exige(f_.lettres.MotJoueur.empty() && f_.lettres.NbLettresMot == 0
-                    && f_.lettres.MotJoué == 0 && f_.lettres.NbMots == 0,
+        if (f_.partie.jeu() == Partie::Jeu::Lettres) {
+            exige(f_.lettres.MotJoueur().empty() && f_.lettres.NbLettresMot() == 0
+                    && !f_.lettres.MotJoué() && f_.lettres.NbMots() == 0,
                 "un tour de lettres qui garde le mot du tour d'avant");
-            exige(
-                f_.LetTirLbl->Caption() == QStringLiteral("Tirage N° %1").arg(f_.NbTiragesLettres),
+            exige(f_.LetTirLbl->Caption()
+                    == QStringLiteral("Tirage N° %1").arg(f_.partie.NbTiragesLettres()),
                 "compteur des tirages de lettres");
         } else {
-            exige(f_.Jeu == JeuChiffres, "un tirage sans jeu");
+            exige(f_.partie.jeu() == Partie::Jeu::Chiffres, "un tirage sans jeu");
             const TourChiffres& c = f_.chiffres;
-            exige(c.CaseCalcul == 1 && c.LigneCalcul == 1 && !c.CalculJoué && c.CompteClignote == 0
-                    && c.SolutionAffichée == 0,
+            exige(c.calcul.CaseCalcul() == 1 && c.calcul.LigneCalcul() == 1 && !c.CalculJoué
+                    && c.CompteClignote == 0 && c.SolutionAffichée == 0,
                 "un tour de chiffres qui garde le calcul du tour d'avant");
-            exige(
-                f_.ChiTirLbl->Caption() == QStringLiteral("Tirage N° %1").arg(f_.NbTiragesChiffres),
+            exige(f_.ChiTirLbl->Caption()
+                    == QStringLiteral("Tirage N° %1").arg(f_.partie.NbTiragesChiffres()),
                 "compteur des tirages de chiffres");
         }
     }
@@ -139,17 +142,18 @@ private:
     // Les points du tour suivent la règle de leur jeu.
     template <typename Exige> void verifiePoints(const Exige& exige)
     {
-        if (f_.Jeu == JeuLettres) {
+        if (f_.partie.jeu() == Partie::Jeu::Lettres) {
             const TourLettres& l = f_.lettres;
-            exige(f_.PointsOrdinateur == l.MotsTrouvés[1].size(), "points de l'ordinateur");
+            exige(f_.partie.PointsOrdinateur() == l.MotsTrouvés()[1].size(),
+                "points de l'ordinateur");
             // Le mot du joueur n'est plus là (sa ligne est vidée avant le compte) : ses points
             // sont la longueur d'un mot de la liste, ou rien.
-            const auto fin = l.MotsTrouvés.begin() + 1 + l.NbMots;
-            const bool longueurDUnMot = std::any_of(l.MotsTrouvés.begin() + 1, fin,
-                [&](const std::string& mot) { return mot.size() == f_.PointsJoueur; });
-            exige(f_.PointsJoueur == 0 || longueurDUnMot, "points du joueur");
+            const auto fin = l.MotsTrouvés().begin() + 1 + l.NbMots();
+            const bool longueurDUnMot = std::any_of(l.MotsTrouvés().begin() + 1, fin,
+                [&](const std::string& mot) { return mot.size() == f_.partie.PointsJoueur(); });
+            exige(f_.partie.PointsJoueur() == 0 || longueurDUnMot, "points du joueur");
         } else {
-            const int j = f_.PointsJoueur, o = f_.PointsOrdinateur;
+            const int j = f_.partie.PointsJoueur(), o = f_.partie.PointsOrdinateur();
             exige((j == 8 && o == 8) || (j == 6 && o == 6) || (j == 4 && (o == 8 || o == 6)),
                 QStringLiteral("points %1/%2 hors de la règle").arg(j).arg(o));
             exige(o == 8 || f_.chiffres.relevé.NbSolutions == 0,
@@ -160,20 +164,16 @@ private:
     // La réponse de l'ordinateur est celle des recherches pures sur le même tirage.
     template <typename Exige> void verifieReponse(const Exige& exige)
     {
-        if (f_.Jeu == JeuLettres) {
+        if (f_.partie.jeu() == Partie::Jeu::Lettres) {
             const TourLettres& l = f_.lettres;
-            if (l.LettresTirées.size() != 9)
+            if (l.LettresTirées().size() != 9)
                 return; // tour abandonné avant la neuvième lettre
             RechercheMots::ResultatRecherche r;
-            RechercheMots::LettresCherche(l.LettresTirées, f_.Dico, f_.BlocDébut, f_.BlocFin, r);
-            // Le mot de l'ordinateur passe en capitales quand il s'écrit avec les tuiles.
-            const auto pareils = [](const std::string& a, const std::string& b) {
-                return QString::fromStdString(a).toLower() == QString::fromStdString(b).toLower();
-            };
-            exige(r.NbMots == l.NbMots
+            RechercheMots::LettresCherche(l.LettresTirées(), f_.Dico, f_.BlocDébut, f_.BlocFin, r);
+            exige(r.NbMots == l.NbMots()
                     && std::equal(r.MotsTrouvés.begin() + 1, r.MotsTrouvés.begin() + 1 + r.NbMots,
-                        l.MotsTrouvés.begin() + 1, pareils),
-                QStringLiteral("mots de %1").arg(QString::fromStdString(l.LettresTirées)));
+                        l.MotsTrouvés().begin() + 1),
+                QStringLiteral("mots de %1").arg(QString::fromStdString(l.LettresTirées())));
         } else {
             const TourChiffres& c = f_.chiffres;
             if (c.Cible == 0)
@@ -231,9 +231,10 @@ private Q_SLOTS:
                 const auto clics = clicsPossibles(f);
                 if (!clics.empty()) {
                     const bool debut = f.TirageLettresCmd->isVisibleTo(&f);
-                    const int avant = f.NbTiragesLettres + f.NbTiragesChiffres;
+                    const int avant = f.partie.NbTiragesLettres() + f.partie.NbTiragesChiffres();
                     clics[std::size_t(tire(int(clics.size())))]();
-                    if (debut && f.NbTiragesLettres + f.NbTiragesChiffres != avant)
+                    if (debut
+                        && f.partie.NbTiragesLettres() + f.partie.NbTiragesChiffres() != avant)
                         ++tours;
                 }
             } else if (choix < 90) {
@@ -252,11 +253,11 @@ private Q_SLOTS:
             // L'état reste celui d'une partie possible.
             const QString ecart = temoin.verifie();
             QVERIFY2(ecart.isEmpty(), qPrintable(ecart));
-            QVERIFY(f.TotalJoueur <= f.TotalOrdinateur);
-            QVERIFY(f.chiffres.CaseCalcul >= 1 && f.chiffres.CaseCalcul <= 11);
-            QVERIFY(f.chiffres.LigneCalcul >= 1 && f.chiffres.LigneCalcul <= 6);
-            QVERIFY(f.NbLettres <= 8);
-            QVERIFY(f.lettres.NbLettresMot <= 9);
+            QVERIFY(f.partie.TotalJoueur() <= f.partie.TotalOrdinateur());
+            QVERIFY(f.chiffres.calcul.CaseCalcul() >= 1 && f.chiffres.calcul.CaseCalcul() <= 11);
+            QVERIFY(f.chiffres.calcul.LigneCalcul() >= 1 && f.chiffres.calcul.LigneCalcul() <= 6);
+            QVERIFY(f.lettres.NbLettres() <= 9);
+            QVERIFY(f.lettres.NbLettresMot() <= 9);
             QCOMPARE(partie.plateforme.fins, 0);
         }
         // Le hasard a bien joué des tours jusqu'au compte, pas seulement des débuts.

@@ -37,14 +37,10 @@ int main(int argc, char* argv[])
                 plateforme.prevoitTuile(t);
                 f.TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
             }
-            attendsQue([&] { return f.LettresPrêtes != 0; });
+            attendsQue([&] { return f.lettres.LettresPrêtes(); });
             for (const char* c = "maisons"; *c; ++c)
-                for (int j = 0; j < 9; ++j)
-                    if (f.TiragePic[j]->Top() == Constantes::LigneTirage
-                        && f.LettresLbl[j]->Caption() == QString(QLatin1Char(*c - 'a' + 'A'))) {
-                        f.TiragePic_Click(j);
-                        break;
-                    }
+                if (const std::optional<int> j = f.lettres.tuileLibre(char(*c - 'a' + 'A')))
+                    f.TiragePic_Click(*j);
             f.LettresJouerCmd_Click();
             attendsQue([&] { return !f.TirageLettresCmd->isHidden(); });
             attends(600);

@@ -1,0 +1,41 @@
+#include "Partie.h"
+
+#include "Points.h"
+
+void Partie::nouvelle()
+{
+    // Le genre du dernier tour reste : les murs qui tombent en dépendent.
+    const Temps::PolitiqueTemps politique = politique_;
+    const Jeu jeu = jeu_;
+    *this = Partie();
+    politique_ = politique;
+    jeu_ = jeu;
+}
+
+void Partie::commenceTour(Jeu jeu)
+{
+    jeu_ = jeu;
+    if (jeu == Jeu::Lettres)
+        ++NbTiragesLettres_;
+    else if (jeu == Jeu::Chiffres)
+        ++NbTiragesChiffres_;
+    horloge_.arrête();
+    tourFini_ = false;
+}
+
+void Partie::termineTour(const ResultatTour& résultat)
+{
+    if (tourFini_)
+        return;
+    tourFini_ = true;
+    horloge_.arrête();
+    PointsJoueur_ = résultat.pointsJoueur;
+    PointsOrdinateur_ = résultat.pointsOrdinateur;
+    TotalJoueur_ = Points::ajoute(TotalJoueur_, PointsJoueur_);
+    TotalOrdinateur_ = Points::ajoute(TotalOrdinateur_, PointsOrdinateur_);
+}
+
+std::int32_t Partie::Pourcentage() const
+{
+    return Points::pourcentage(TotalJoueur_, TotalOrdinateur_);
+}

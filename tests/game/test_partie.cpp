@@ -1,0 +1,135 @@
+// La partie sans fenêtre : l'horloge sous ses politiques de temps, les totaux et les
+// compteurs d'une partie, un tour compté une seule fois.
+#include "Partie.h"
+
+#include <QTest>
+
+using Temps::Horloge;
+using Temps::PolitiqueTemps;
+
+class TestPartie : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lHorlogeSousSaPolitique_data()
+    {
+        QTest::addColumn<int>("duree");
+        QTest::addColumn<int>("automatique");
+        QTest::addColumn<int>("secondeAutomatique"); // 0 : jamais
+        QTest::addColumn<int>("secondeFin"); // 0 : jamais
+        QTest::newRow("cinq minutes") << 300 << 60 << 240 << 300;
+        QTest::newRow("une minute") << 60 << 12 << 48 << 60;
+        QTest::newRow("sans tirage automatique") << 120 << 0 << 0 << 120;
+        QTest::newRow("sans limite") << 0 << 60 << 0 << 0;
+    }
+    void lHorlogeSousSaPolitique()
+    {
+        QFETCH(int, duree);
+        QFETCH(int, automatique);
+        QFETCH(int, secondeAutomatique);
+        QFETCH(int, secondeFin);
+        Horloge horloge;
+        horloge.démarre(PolitiqueTemps { duree, automatique });
+        QCOMPARE(horloge.secondesMontrées(), duree);
+        int vuAutomatique = 0;
+        int vuFin = 0;
+        for (int s = 1; s <= 400; ++s) {
+            const Horloge::Battement b = horloge.bat();
+            if (b.tirageAutomatique) {
+                QCOMPARE(vuAutomatique, 0);
+                vuAutomatique = s;
+            }
+            if (b.tempsÉcoulé) {
+                QCOMPARE(vuFin, 0);
+                vuFin = s;
+            }
+        }
+        QCOMPARE(vuAutomatique, secondeAutomatique);
+        QCOMPARE(vuFin, secondeFin);
+        // Limitée, l'horloge s'arrête à 0:00 ; sans limite, elle montre le temps passé.
+        QCOMPARE(horloge.enMarche(), duree == 0);
+        QCOMPARE(horloge.secondesMontrées(), duree == 0 ? 400 : 0);
+        QCOMPARE(horloge.secondesÉcoulées(), duree == 0 ? 400 : duree);
+    }
+
+    void uneHorlogeArreteeNeBatPlus()
+    {
+        Horloge horloge;
+        QVERIFY(!horloge.bat().tempsÉcoulé);
+        horloge.démarre(Temps::Classique);
+        horloge.bat();
+        horloge.arrête();
+        horloge.bat();
+        QCOMPARE(horloge.secondesMontrées(), 299);
+    }
+
+    void lesTotauxEtLesCompteurs()
+    {
+        Partie partie;
+        QVERIFY(partie.jeu() == Partie::Jeu::Aucun);
+        QVERIFY(partie.tourFini());
+        partie.commenceTour(Partie::Jeu::Lettres);
+        partie.démarreHorloge();
+        QVERIFY(partie.horloge().enMarche());
+        ResultatTour lettres;
+        lettres.pointsJoueur = 6;
+        lettres.pointsOrdinateur = 8;
+        partie.termineTour(lettres);
+        QVERIFY(!partie.horloge().enMarche());
+        // Un tour ne compte qu'une fois, même proposé deux fois.
+        partie.termineTour(lettres);
+        QCOMPARE(partie.TotalJoueur(), 6);
+        QCOMPARE(partie.TotalOrdinateur(), 8);
+        QCOMPARE(partie.Pourcentage(), 75);
+
+        partie.commenceTour(Partie::Jeu::Chiffres);
+        QVERIFY(!partie.tourFini());
+        ResultatTour chiffres;
+        chiffres.genre = ResultatTour::Genre::Chiffres;
+        chiffres.pointsJoueur = 8;
+        chiffres.pointsOrdinateur = 8;
+        partie.termineTour(chiffres);
+        QCOMPARE(partie.PointsJoueur(), 8);
+        QCOMPARE(partie.TotalJoueur(), 14);
+        QCOMPARE(partie.NbTiragesLettres(), 1);
+        QCOMPARE(partie.NbTiragesChiffres(), 1);
+
+        partie.nouvelle();
+        QCOMPARE(partie.TotalJoueur(), 0);
+        QCOMPARE(partie.TotalOrdinateur(), 0);
+        QCOMPARE(partie.NbTiragesChiffres(), 0);
+        QCOMPARE(partie.Pourcentage(), 0);
+        QVERIFY(partie.tourFini());
+    }
+
+    void laPolitiqueSeFixeAuDepartDeLHorloge()
+    {
+        Partie partie;
+        partie.commenceTour(Partie::Jeu::Lettres);
+        partie.démarreHorloge();
+        partie.choisitPolitique(PolitiqueTemps { 60, 12 });
+        QVERIFY(partie.horloge().politique() == Temps::Classique);
+        partie.commenceTour(Partie::Jeu::Chiffres);
+        partie.démarreHorloge();
+        QCOMPARE(partie.horloge().secondesMontrées(), 60);
+        // Une nouvelle partie garde le choix.
+        partie.nouvelle();
+        partie.démarreHorloge();
+        QCOMPARE(partie.horloge().secondesMontrées(), 60);
+    }
+
+    void lesTotauxNeDebordentPas()
+    {
+        Partie partie;
+        ResultatTour tour;
+        tour.pointsOrdinateur = 255;
+        for (int i = 0; i < 200; ++i) {
+            partie.commenceTour(Partie::Jeu::Lettres);
+            partie.termineTour(tour);
+        }
+        QCOMPARE(partie.TotalOrdinateur(), 32767);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartie)
+#include "test_partie.moc"
