@@ -25,6 +25,7 @@ p.sens { margin-top: 5px; }
 p.sous-sens { margin-left: 10px; }
 p.cit { margin-left: 18px; color: #4a3420; }
 p.rubrique { margin-top: 10px; color: #7a5214; }
+p.renvoi { margin-top: 12px; color: #5a3a1a; }
 p.suite { color: #7a5214; }
 span.c { font-style: italic; }
 span.a { color: #8a2a14; font-variant: small-caps; }

@@ -14,7 +14,7 @@ public:
     explicit BulleDefinition(QWidget* parent);
 
     // L'article : sa vedette, le mot qui y a mené s'il diffère (vide sinon) et le corps en
-    // HTML simple (classes tete, sens, sous-sens, cit, rubrique, suite ; c, a, r).
+    // HTML simple (classes tete, sens, sous-sens, cit, rubrique, renvoi, suite ; c, a, r).
     void montreArticle(const QString& vedette, const QString& depuis, const QString& html);
     // Le mot sans article.
     void montreAbsence(const QString& mot);

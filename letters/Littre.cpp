@@ -13,6 +13,7 @@
 #include <fstream>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace StarDict {
@@ -522,6 +523,27 @@ std::size_t Littre::nbEntrees()
 
 namespace {
 
+// La ligne qui précède chaque article suivi, la vedette à sa suite.
+constexpr std::string_view DebutRenvoi = "<b><big>→ ";
+constexpr std::string_view FinRenvoi = "</big></b>";
+
+// Du texte brut, échappé pour se lire comme du balisage.
+std::string echappeEnBalisage(std::string_view texte)
+{
+    std::string echappe;
+    for (char c : texte) {
+        if (c == '&')
+            echappe += "&amp;";
+        else if (c == '<')
+            echappe += "&lt;";
+        else if (c == '>')
+            echappe += "&gt;";
+        else
+            echappe += c;
+    }
+    return echappe;
+}
+
 // Le premier champ de texte d'un article : avec « sametypesequence », les champs se suivent
 // dans l'ordre annoncé (le dernier va jusqu'au bout) ; sans, chacun commence par son type.
 // Les types en minuscule sont du texte terminé par un zéro, les autres une taille puis des
@@ -563,20 +585,8 @@ std::optional<std::string> champTexte(std::string_view donnees, std::string_view
         }
         if (type == 'g' || type == 'h' || type == 'x')
             return std::string(champ);
-        if (type == 'm' || type == 'l' || type == 't' || type == 'y') {
-            std::string echappe;
-            for (char c : champ) {
-                if (c == '&')
-                    echappe += "&amp;";
-                else if (c == '<')
-                    echappe += "&lt;";
-                else if (c == '>')
-                    echappe += "&gt;";
-                else
-                    echappe += c;
-            }
-            return echappe;
-        }
+        if (type == 'm' || type == 'l' || type == 't' || type == 'y')
+            return echappeEnBalisage(champ);
     }
     return std::nullopt;
 }
@@ -589,18 +599,21 @@ std::optional<ArticleLittre> Littre::cherche(std::string_view mot)
     if (lettres.empty() || !ouvre())
         return std::nullopt;
 
-    // La vedette qui ressemble le plus à `voulu` : sans forme féminine accolée, écrite
-    // exactement comme lui, puis sans numéro ou au plus petit, puis la première de l'index.
-    const auto meilleure = [this](const std::string& voulu) -> std::optional<std::uint32_t> {
+    // La vedette qui ressemble le plus à `voulu` : du numéro d'homographe demandé s'il y en
+    // a un, sans forme féminine accolée, écrite exactement comme lui, puis sans numéro ou au
+    // plus petit, puis la première de l'index.
+    const auto meilleure
+        = [this](const std::string& voulu, int numeroVoulu) -> std::optional<std::uint32_t> {
         const auto [debut, fin] = index_->memeCle(cleDe(voulu));
         std::optional<std::uint32_t> choisie;
-        std::tuple<bool, bool, int, std::uint32_t> meilleurRang;
+        std::tuple<bool, bool, bool, int, std::uint32_t> meilleurRang;
         for (auto it = debut; it != fin; ++it) {
             int numero = 0;
             const std::string_view base = sansNumero(index_->nom(it->rang), numero);
+            const bool autreNumero = numeroVoulu > 0 && numero != numeroVoulu;
             const bool feminin = base.find(',') != std::string_view::npos;
             const bool autreEcriture = base != voulu;
-            const std::tuple rang { feminin, autreEcriture, numero, it->rang };
+            const std::tuple rang { autreNumero, feminin, autreEcriture, numero, it->rang };
             if (!choisie || rang < meilleurRang) {
                 choisie = it->rang;
                 meilleurRang = rang;
@@ -633,37 +646,78 @@ std::optional<ArticleLittre> Littre::cherche(std::string_view mot)
                     == (vedette.find(',') == std::string_view::npos))
                 vedette = autre;
         }
-        return ArticleLittre { std::string(vedette), std::move(*texte), {}, std::move(lemme) };
+        return ArticleLittre { std::string(vedette), std::move(*texte), {}, std::move(lemme), {} };
     };
 
-    std::vector<std::string> essais { lettres };
-    std::string minuscules = lettres;
-    for (char& c : minuscules)
-        c = static_cast<char>(c - 'A' + 'a');
-    for (std::string lemme : lemmes_.lemmes(minuscules)) {
-        for (char& c : lemme)
-            c = static_cast<char>(c - 'a' + 'A');
-        essais.push_back(std::move(lemme));
-    }
-    if (lettres.size() < LettresMax)
-        essais.push_back(lettres + 'S');
-
-    for (std::size_t k = 0; k < essais.size(); ++k) {
-        const auto rang = meilleure(essais[k]);
-        if (!rang)
-            continue;
-        std::string lemme;
-        if (k > 0) {
-            lemme = essais[k];
+    // L'article de `lettres` (replié en A-Z) et l'entrée d'où il vient : le mot, de ce
+    // numéro d'homographe s'il en a un, puis ses lemmes, puis son pluriel.
+    const auto trouve
+        = [&](const std::string& lettres,
+              int numero) -> std::optional<std::pair<ArticleLittre, const Index::Entree*>> {
+        std::vector<std::string> essais { lettres };
+        std::string minuscules = lettres;
+        for (char& c : minuscules)
+            c = static_cast<char>(c - 'A' + 'a');
+        for (std::string lemme : lemmes_.lemmes(minuscules)) {
             for (char& c : lemme)
-                c = static_cast<char>(c - 'A' + 'a');
+                c = static_cast<char>(c - 'a' + 'A');
+            essais.push_back(std::move(lemme));
         }
-        if (auto a = article(*rang, essais[k], std::move(lemme))) {
-            a->mot = lettres;
-            return a;
+        if (lettres.size() < LettresMax)
+            essais.push_back(lettres + 'S');
+
+        for (std::size_t k = 0; k < essais.size(); ++k) {
+            const auto rang = meilleure(essais[k], k == 0 ? numero : 0);
+            if (!rang)
+                continue;
+            std::string lemme;
+            if (k > 0) {
+                lemme = essais[k];
+                for (char& c : lemme)
+                    c = static_cast<char>(c - 'A' + 'a');
+            }
+            if (auto a = article(*rang, essais[k], std::move(lemme))) {
+                a->mot = lettres;
+                return std::pair { std::move(*a), &index_->entrees[*rang] };
+            }
         }
+        return std::nullopt;
+    };
+
+    auto trouvee = trouve(lettres, 0);
+    if (!trouvee)
+        return std::nullopt;
+    ArticleLittre& a = trouvee->first;
+    // Les articles lus, pour ne jamais revenir à l'un d'eux (A → B → A) : deux vedettes qui
+    // partagent un article (FUMIGÉ et FUMIGE, EE) en font un seul.
+    std::vector<const Index::Entree*> lus { trouvee->second };
+    std::size_t debutDernier = 0; // le dernier article ajouté, dans a.balisage
+    for (int pas = 0; pas < RenvoisMax; ++pas) {
+        const auto renvoi = renvoiDe(std::string_view(a.balisage).substr(debutDernier));
+        if (!renvoi)
+            break;
+        const std::string cible = replie(renvoi->vedette);
+        if (cible.empty())
+            break;
+        auto suite = trouve(cible, renvoi->numero);
+        if (!suite)
+            break;
+        const Index::Entree* entree = suite->second;
+        if (std::any_of(lus.begin(), lus.end(), [&](const Index::Entree* lu) {
+                return lu->position == entree->position && lu->taille == entree->taille;
+            }))
+            break;
+        const std::string tete = '\n' + std::string(DebutRenvoi)
+            + echappeEnBalisage(suite->first.vedette) + std::string(FinRenvoi) + '\n';
+        if (a.balisage.size() + tete.size() + suite->first.balisage.size() > ArticleMax)
+            break;
+        a.balisage += tete;
+        debutDernier = a.balisage.size();
+        a.balisage += suite->first.balisage;
+        a.renvois.push_back(std::move(suite->first.vedette));
+        lus.push_back(entree);
     }
-    return std::nullopt;
+    return std::move(a);
 }
 
 // --- Mise en forme du balisage ----------------------------------------------------------
@@ -782,7 +836,7 @@ std::size_t lisEntite(std::string_view s, std::size_t p, std::string& texte)
 }
 
 // La nature d'une ligne d'article, lue sur son balisage.
-enum class Nature { Vide, Tete, Sens, SousSens, Citation, Rubrique, Texte };
+enum class Nature { Vide, Tete, Sens, SousSens, Citation, Rubrique, Renvoi, Texte };
 
 Nature natureDe(std::string_view ligne)
 {
@@ -790,6 +844,8 @@ Nature natureDe(std::string_view ligne)
     if (debut == std::string_view::npos)
         return Nature::Vide;
     const std::string_view l = ligne.substr(debut);
+    if (l.starts_with(DebutRenvoi))
+        return Nature::Renvoi;
     if (l.starts_with("<b><big>"))
         return Nature::Rubrique;
     if (l.starts_with("<i><small>"))
@@ -869,6 +925,10 @@ void parcours(std::string_view balisage, Ligne ligne, Texte texte, Ouvre ouvre, 
         l.remove_prefix(l.find_first_not_of(" \t"));
         while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r'))
             l.remove_suffix(1);
+        // Un article suivi repart de rien : une balise que le renvoi a laissée ouverte ne
+        // déborde pas sur lui.
+        if (nature == Nature::Renvoi)
+            ouvertes.clear();
         ligne(nature);
         for (const Balise& b : ouvertes)
             ouvre(b);
@@ -929,7 +989,7 @@ std::string balisageEnTexte(std::string_view balisage)
     parcours(
         balisage,
         [&](Nature nature) {
-            if (nature == Nature::Rubrique && !ligneVide)
+            if ((nature == Nature::Rubrique || nature == Nature::Renvoi) && !ligneVide)
                 sortie += '\n';
             if (nature == Nature::Citation)
                 sortie += "    ";
@@ -976,6 +1036,9 @@ std::string balisageEnHtml(std::string_view balisage, std::size_t limite)
             case Nature::Rubrique:
                 sortie += "<p class=\"rubrique\">";
                 break;
+            case Nature::Renvoi:
+                sortie += "<p class=\"renvoi\">";
+                break;
             default:
                 sortie += "<p>";
             }
@@ -1007,6 +1070,244 @@ std::string balisageEnHtml(std::string_view balisage, std::size_t limite)
     if (coupe)
         sortie += "<p class=\"suite\">…</p>\n";
     return sortie;
+}
+
+// --- Renvois ------------------------------------------------------------------------------
+
+namespace {
+
+// Au-delà, la ligne d'un « voy. » en dit trop pour n'être qu'un renvoi : ceux du Littré qui
+// portent une remarque (« Voy. FAÇON, n° 14. L'Académie écrit sans façon… ») restent sous
+// 150 octets, et plus long vient une définition (« Genre de vers nématoïdes. Filaire de
+// Médine, voy. DRAGONNEAU. Filaire bronchial… »).
+constexpr std::size_t LigneRenvoiMax = 160;
+// Au-delà, ce qui précède « voy. » est une définition, plus une courte mention (« Terme
+// d'histoire naturelle. », « Mauvaise orthographe. », « Sel de Seignette, »).
+constexpr std::size_t MentionMax = 48;
+
+// La lettre qui commence en `p` : sa longueur en octets, 0 si ce n'en est pas une ;
+// `majuscule` dit sa casse. Celles des vedettes : A-Z, a-z, les lettres de Latin-1, Œ, œ.
+std::size_t lettreEn(std::string_view s, std::size_t p, bool& majuscule)
+{
+    const auto a = static_cast<unsigned char>(s[p]);
+    if ((a >= 'A' && a <= 'Z') || (a >= 'a' && a <= 'z')) {
+        majuscule = a <= 'Z';
+        return 1;
+    }
+    if (p + 1 >= s.size())
+        return 0;
+    const auto b = static_cast<unsigned char>(s[p + 1]);
+    if (!replieAccent(a, b))
+        return 0;
+    majuscule = a == 0xC3 ? b < 0xA0 : (b == 0x92 || b == 0xB8);
+    return 2;
+}
+
+// La vedette qui commence en `p`, et son numéro d'homographe (« TROUSSEQUIN 2 ») ; `p` passe
+// après. Des lettres, un trait d'union entre deux d'entre elles ; si `capitales`, rien que
+// des majuscules, plusieurs mots séparés d'une espace (« ARBRE DE JUDÉE »). Rien s'il n'y a
+// pas là un tel mot, s'il est élidé (« plur. de l'adj. ») ou s'il n'est qu'un préfixe
+// (« Voy. MÉGA-. », « HÉMA.... »), qu'aucune vedette de lettres ne porte.
+std::optional<Renvoi> vedetteEn(std::string_view s, std::size_t& p, bool capitales)
+{
+    std::size_t fin = p;
+    for (std::size_t i = p; i < s.size();) {
+        bool majuscule = false;
+        if (const std::size_t n = lettreEn(s, i, majuscule)) {
+            if (capitales && !majuscule)
+                return std::nullopt; // « Voyez les cygnes… » : une phrase, pas une vedette
+            i += n;
+            fin = i;
+            continue;
+        }
+        const bool liaison = s[i] == '-' || (capitales && s[i] == ' ');
+        bool suivante = false;
+        if (!liaison || i != fin || i + 1 >= s.size() || lettreEn(s, i + 1, suivante) == 0
+            || (capitales && !suivante))
+            break;
+        ++i;
+    }
+    const std::string_view apres = s.substr(fin);
+    if (fin == p || apres.starts_with('\'') || apres.starts_with("’") || apres.starts_with('-')
+        || apres.starts_with(".."))
+        return std::nullopt;
+    Renvoi renvoi { std::string(s.substr(p, fin - p)), 0 };
+    p = fin;
+    // Un ou deux chiffres après une espace, puis ni chiffre ni lettre : « bâtir 1. ».
+    std::size_t i = fin + 1;
+    int numero = 0;
+    while (i < s.size() && i < fin + 3 && s[i] >= '0' && s[i] <= '9')
+        numero = 10 * numero + (s[i++] - '0');
+    bool majuscule = false;
+    if (fin < s.size() && s[fin] == ' ' && i > fin + 1
+        && (i == s.size() || ((s[i] < '0' || s[i] > '9') && lettreEn(s, i, majuscule) == 0))) {
+        renvoi.numero = numero;
+        p = i;
+    }
+    return renvoi;
+}
+
+// `s` commence par `debut` (écrit en minuscules), sa première lettre en capitale ou non.
+bool commencePar(std::string_view s, std::string_view debut)
+{
+    if (debut.empty() || s.size() < debut.size())
+        return false;
+    const char premiere = s[0] >= 'A' && s[0] <= 'Z' ? static_cast<char>(s[0] - 'A' + 'a') : s[0];
+    return premiere == debut[0] && s.substr(1, debut.size() - 1) == debut.substr(1);
+}
+
+// « part. passé de fumiger », « pluriel de AIL » : la forme d'une autre vedette.
+std::optional<Renvoi> renvoiDeForme(std::string_view s)
+{
+    static constexpr std::string_view formes[]
+        = { "part. passé", "part passé", "participe passé", "part. présent", "pluriel", "plur." };
+    static constexpr std::string_view liaisons[] = { " du verbe ", " de ", " d'" };
+    for (const std::string_view forme : formes) {
+        if (!commencePar(s, forme))
+            continue;
+        std::string_view reste = s.substr(forme.size());
+        if (reste.starts_with(". ")) // « part. présent. de avoir »
+            reste.remove_prefix(1);
+        if (reste.starts_with(" invariable"))
+            reste.remove_prefix(11);
+        for (const std::string_view liaison : liaisons) {
+            if (reste.starts_with(liaison)) {
+                std::size_t p = liaison.size();
+                return vedetteEn(reste, p, false);
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// « Le même que ALIGNETTE. », « Synonyme de coss (voy. ce mot). » : toute la ligne.
+std::optional<Renvoi> renvoiDEquivalence(std::string_view s)
+{
+    static constexpr std::string_view debuts[] = { "le même que ", "même sens que ", "synonyme de ",
+        "synonyme d'", "syn. de ", "syn. d'" };
+    for (const std::string_view debut : debuts) {
+        if (!commencePar(s, debut))
+            continue;
+        std::size_t p = debut.size();
+        auto renvoi = vedetteEn(s, p, false);
+        if (!renvoi)
+            return std::nullopt;
+        std::string_view reste = s.substr(p);
+        for (const std::string_view fin : { " (voy. ce mot)", " (voy ce mot)", "." })
+            if (reste.starts_with(fin))
+                reste.remove_prefix(fin.size());
+        if (!reste.empty())
+            return std::nullopt;
+        return renvoi;
+    }
+    return std::nullopt;
+}
+
+// « Voy. ABÎMER. », « Terme de marine. Voy. YOLE. », « Sel de Seignette, voy. SEL, n° 5. » :
+// un renvoi en tête de phrase, après une courte mention au plus, hors de toute parenthèse.
+std::optional<Renvoi> renvoiDeVoir(std::string_view s)
+{
+    for (std::size_t k = 0; k < s.size() && k <= MentionMax; ++k) {
+        if (s[k] == '(')
+            return std::nullopt;
+        const bool enTete = k == 0
+            || (k >= 2 && s[k - 1] == ' '
+                && (s[k - 2] == '.' || s[k - 2] == ',' || s[k - 2] == ';'));
+        if (!enTete || !commencePar(s.substr(k), "voy"))
+            continue;
+        for (const std::string_view suite : { "ez ", ". ", " " }) {
+            if (!s.substr(k + 3).starts_with(suite))
+                continue;
+            std::size_t p = k + 3 + suite.size();
+            if (auto renvoi = vedetteEn(s, p, true))
+                return renvoi;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// La tête sans la prononciation qui l'ouvre entre parenthèses, ni la virgule qui la suit.
+std::string_view sansPrononciation(std::string_view tete)
+{
+    if (tete.starts_with('(')) {
+        int profondeur = 0;
+        std::size_t i = 0;
+        for (; i < tete.size(); ++i) {
+            if (tete[i] == '(')
+                ++profondeur;
+            else if (tete[i] == ')' && --profondeur == 0)
+                break;
+        }
+        tete = i < tete.size() ? tete.substr(i + 1) : std::string_view();
+    }
+    while (!tete.empty() && (tete.front() == ' ' || tete.front() == ',' || tete.front() == ';'))
+        tete.remove_prefix(1);
+    return tete;
+}
+
+// Sans les blancs qui l'entourent, ni la fin de ligne.
+std::string_view sansBlancs(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::optional<Renvoi> renvoiDe(std::string_view balisage)
+{
+    // La définition, en texte brut : la tête, puis les lignes jusqu'à la première rubrique
+    // ou à l'étymologie. Un sens numéroté dit que l'article a sa propre définition.
+    // Un participe ou un pluriel sans sens numéroté n'a guère que des exemples, une glose au
+    // plus : c'est l'article du verbe, ou du singulier, qui dit ce qu'il veut dire.
+    std::optional<Renvoi> forme;
+    std::string tete;
+    std::string premiere;
+    std::size_t nbLignes = 0;
+    bool citation = false;
+    bool debut = true;
+    for (std::size_t p = 0; p < balisage.size();) {
+        const std::size_t bout = std::min(balisage.find('\n', p), balisage.size());
+        const std::string_view ligne = balisage.substr(p, bout - p);
+        p = bout + 1;
+        const Nature nature = natureDe(ligne);
+        if (nature == Nature::Vide)
+            continue;
+        const std::string texte = balisageEnTexte(ligne);
+        const std::string_view brut = sansBlancs(texte);
+        if (std::exchange(debut, false) && nature == Nature::Tete) {
+            tete = sansPrononciation(brut);
+            forme = renvoiDeForme(tete);
+            continue;
+        }
+        if (nature == Nature::Rubrique || nature == Nature::Renvoi || brut.starts_with("ÉTYM"))
+            break;
+        if (nature == Nature::Sens)
+            return std::nullopt;
+        citation = citation || nature == Nature::Citation;
+        if (nbLignes++ == 0)
+            premiere = brut;
+        else if (!forme)
+            return std::nullopt; // plus d'une ligne : une définition
+    }
+    if (forme)
+        return forme;
+    if (citation)
+        return std::nullopt;
+    const std::string_view ligne = nbLignes == 1 ? std::string_view(premiere) : tete;
+    if (ligne.size() > LigneRenvoiMax)
+        return std::nullopt;
+    if (nbLignes == 1)
+        if (auto renvoi = renvoiDeForme(ligne))
+            return renvoi;
+    if (auto renvoi = renvoiDEquivalence(ligne))
+        return renvoi;
+    return renvoiDeVoir(ligne);
 }
 
 } // namespace StarDict

@@ -14,15 +14,33 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace StarDict {
 
 struct ArticleLittre {
     std::string vedette; // telle que le dictionnaire l'écrit, sans numéro : « DÉBINER »
-    std::string balisage; // le texte de l'article, balisage de type Pango compris
+    // Le texte de l'article, balisage de type Pango compris. S'il n'est qu'un renvoi, les
+    // articles où il mène le suivent, chacun après une ligne « <b><big>→ VEDETTE</big></b> ».
+    std::string balisage;
     std::string mot; // le mot demandé, replié en majuscules A-Z : « DEBINES »
     std::string lemme; // vide si le mot a son propre article ; sinon le mot qui y a mené
+    std::vector<std::string> renvois; // les vedettes des articles suivis, dans l'ordre
 };
+
+// Ce vers quoi un article renvoie : la vedette telle qu'il l'écrit (« fumiger », « ABÎMER »,
+// « ARBRE DE JUDÉE ») et son numéro d'homographe, 0 s'il n'en donne pas.
+struct Renvoi {
+    std::string vedette;
+    int numero = 0;
+};
+
+// La vedette vers laquelle l'article ne fait que renvoyer, s'il n'a pas de définition à lui :
+// un participe ou un pluriel sans sens numéroté (« part. passé de fumiger », « pluriel de
+// AIL »), ou une définition d'une seule ligne qui dit « Voy. ABÎMER. » (« Voyez », « voy »,
+// après une courte mention au plus), « Le même que ALIGNETTE. », « Synonyme de jablière. ».
+// Rien sinon : un « voy. » entre parenthèses, ou dans l'étymologie, n'est qu'une référence.
+std::optional<Renvoi> renvoiDe(std::string_view balisage);
 
 class Littre {
 public:
@@ -51,7 +69,9 @@ public:
     // L'article d'un mot (lettres, accents admis, casse indifférente) : le mot tel quel,
     // accents rendus par l'index ; puis ses lemmes ; puis son pluriel, que le Littré prend
     // parfois pour vedette (« HÉMIPTÈRES »). Parmi les vedettes qui conviennent, celle qui
-    // ressemble le plus au mot demandé.
+    // ressemble le plus au mot demandé. Un article qui n'est qu'un renvoi (renvoiDe) est
+    // suivi de l'article où il mène, cherché de même, au plus RenvoisMax fois, jamais deux
+    // fois le même, et tant que le tout ne dépasse pas ArticleMax.
     std::optional<ArticleLittre> cherche(std::string_view mot);
 
     // Le mot replié en majuscules A-Z (é → E, œ → OE) ; vide s'il porte autre chose que des
@@ -64,6 +84,9 @@ public:
     static constexpr std::uint32_t ArticleMax = 1u << 20;
     // Au-delà, l'index (décompressé) est tenu pour faux : celui du Littré fait 2,3 Mio.
     static constexpr std::size_t IndexMax = 64u << 20;
+    // Au-delà, un renvoi n'est plus suivi : les plus longues chaînes du Littré en ont deux
+    // (ALBRENÉ → HALBRENÉ → HALBRENER), une plus longue serait une faute du dictionnaire.
+    static constexpr int RenvoisMax = 2;
 
 private:
     struct Index;
@@ -74,12 +97,13 @@ private:
 };
 
 // Le balisage d'un article en texte brut : balises ôtées, entités rendues, un sens ou une
-// citation par ligne (citations en retrait), une ligne vide avant chaque rubrique.
+// citation par ligne (citations en retrait), une ligne vide avant chaque rubrique et avant
+// chaque article suivi.
 std::string balisageEnTexte(std::string_view balisage);
 
 // Le même en HTML simple, tout le reste échappé : un paragraphe par ligne, avec une classe
-// selon sa nature (tete, sens, sous-sens, cit, rubrique) ; b, i, big, sub, sup, u, s, tt
-// gardés, small devenu la classe petit ; les couleurs du Littré deviennent les classes
+// selon sa nature (tete, sens, sous-sens, cit, rubrique, renvoi) ; b, i, big, sub, sup, u,
+// s, tt gardés, small devenu la classe petit ; les couleurs du Littré deviennent les classes
 // c (citation), a (auteur), r (référence). Au-delà de `limite` octets de balisage, ou de
 // SortieParOctetMax fois `limite` octets de HTML, l'article s'arrête à la fin d'une ligne et
 // un dernier paragraphe (classe suite) le dit.

@@ -1,7 +1,8 @@
 // Un petit dictionnaire StarDict écrit par le test : description, index (clair ou gzip),
 // articles dans un fichier dictzip à blocs minuscules (un article en enjambe plusieurs) ou
 // en clair. Assez de vedettes pour chaque piège de la recherche : accents, homographes,
-// forme féminine accolée, pluriel en vedette, balisage du Littré.
+// forme féminine accolée, pluriel en vedette, participe qui renvoie au verbe, balisage du
+// Littré. Un test peut aussi donner ses propres vedettes.
 #pragma once
 
 #include <QByteArray>
@@ -50,6 +51,13 @@ struct StarDictFactice {
             { "DEBINER", "=DÉBINER" },
             { "DÉBINE", "<i><small>(dé-bi-n') s. f.</small></i>\n    Misère." },
             { "DÉBINER", debiner },
+            { "FUMIGE, EE", "=FUMIGÉ" },
+            { "FUMIGER",
+                "<i><small>(fu-mi-jé) v. a.</small></i>\n"
+                "    Terme de chimie. Exposer un corps à la fumée." },
+            { "FUMIGÉ",
+                "<i><small>(fu-mi-jé, jée) part. passé de fumiger</small></i>\n"
+                "    Une salle d'hôpital fumigée avec soin." },
             { "HÉMIPTÈRES", "<i><small>(é-mi-ptè-r') s. m. pl.</small></i>\n    Insectes." },
             { "MAISON",
                 "<i><small>(mè-zon) s. f.</small></i>\n"
@@ -65,14 +73,17 @@ struct StarDictFactice {
     }
 
     // Le texte d'un article tel que le test l'attend.
-    static std::string article(const std::string& vedette)
+    static std::string article(
+        const std::string& vedette, const std::vector<Entree>& dans = entrees())
     {
-        for (const Entree& e : entrees())
+        for (const Entree& e : dans)
             if (e.vedette == vedette)
-                return e.article.starts_with('=') ? article(e.article.substr(1)) : e.article;
+                return e.article.starts_with('=') ? article(e.article.substr(1), dans) : e.article;
         return {};
     }
 
+    // Les vedettes écrites, dans l'ordre des octets ; celles de entrees() sauf mention.
+    std::vector<Entree> liste = entrees();
     bool indexGzip = false;
     bool dictEnClair = false;
     bool positions64 = false;
@@ -87,7 +98,7 @@ struct StarDictFactice {
     {
         std::string clair;
         positions.clear();
-        for (const Entree& e : entrees()) {
+        for (const Entree& e : liste) {
             if (e.article.starts_with('='))
                 continue;
             positions.push_back(
@@ -101,7 +112,7 @@ struct StarDictFactice {
             return std::pair<std::uint64_t, std::uint32_t> {};
         };
         idx.clear();
-        for (const Entree& e : entrees()) {
+        for (const Entree& e : liste) {
             const auto [pos, taille]
                 = position(e.article.starts_with('=') ? e.article.substr(1) : e.vedette);
             idx += e.vedette;
@@ -112,7 +123,7 @@ struct StarDictFactice {
             ajoute32(idx, taille);
         }
         ifo = "StarDict's dict ifo file\nversion=2.4.2\nbookname=Essai\nwordcount="
-            + std::to_string(entrees().size()) + "\nidxfilesize=" + std::to_string(idx.size())
+            + std::to_string(liste.size()) + "\nidxfilesize=" + std::to_string(idx.size())
             + (positions64 ? "\nidxoffsetbits=64" : "") + "\nsametypesequence=g\n";
         dict = dictEnClair ? clair : dictzip(clair, longueurBloc);
     }

@@ -1,6 +1,6 @@
 // Les définitions dans la vraie fenêtre, sur un petit Littré écrit par le test et désigné
-// par QUARNEL_LITTRE : survol d'un mot de la liste, double-clic, tuiles du mot posé,
-// fermeture, et rien du tout quand le dictionnaire manque.
+// par QUARNEL_LITTRE : survol d'un mot de la liste, double-clic, tuiles du mot posé, renvoi
+// suivi, fermeture, et rien du tout quand le dictionnaire manque.
 #include "BulleDefinition.h"
 #include "PartieFenetre.h"
 #include "StarDictFactice.h"
@@ -169,6 +169,22 @@ private Q_SLOTS:
         // Sous les tuiles, ou au-dessus, mais jamais dessus.
         QVERIFY(!f.BulleDef->geometry().intersects(
             QRect(f.TiragePic[tuile]->mapTo(&f, QPoint(0, 0)), f.TiragePic[tuile]->size())));
+    }
+
+    // FUMIGÉ n'est qu'un renvoi : la bulle le montre, puis l'article du verbe.
+    void unRenvoiMontreAussiLArticleOuIlMene()
+    {
+        Partie p;
+        p.joueMaisons();
+        MotLong& f = p.f();
+        f.montreDefinition(QStringLiteral("FUMIGE"), f.LettresList->geometry());
+        QVERIFY(!f.BulleDef->isHidden());
+        QCOMPARE(f.BulleDef->titre(), QStringLiteral("FUMIGÉ"));
+        const QString texte = f.BulleDef->texte();
+        const qsizetype renvoi = texte.indexOf(QStringLiteral("part. passé de fumiger"));
+        const qsizetype vedette = texte.indexOf(QStringLiteral("→ FUMIGER"));
+        const qsizetype sens = texte.indexOf(QStringLiteral("Exposer un corps à la fumée."));
+        QVERIFY2(renvoi >= 0 && renvoi < vedette && vedette < sens, qPrintable(texte));
     }
 
     void leTourSuivantFermeLaBulle()

@@ -1,6 +1,7 @@
 // Le lecteur du Littré sur un petit dictionnaire StarDict écrit par le test : recherche
-// (accents, homographes, lemmes, pluriel en vedette), lecture des blocs dictzip, fichiers
-// abîmés, balisage en texte et en HTML ; puis, quand le paquet Debian est là, ses articles.
+// (accents, homographes, lemmes, pluriel en vedette), renvois suivis, lecture des blocs
+// dictzip, fichiers abîmés, balisage en texte et en HTML ; puis, quand le paquet Debian est
+// là, ses articles.
 #include "Littre.h"
 #include "StarDictFactice.h"
 
@@ -43,6 +44,32 @@ struct Essai {
 QString q(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// Des renvois écrits comme dans le Littré, et ce qu'un dictionnaire abîmé pourrait faire :
+// une chaîne de trois renvois, deux articles qui renvoient l'un à l'autre, une vedette qui
+// renvoie à son propre article sous une autre écriture.
+std::vector<StarDictFactice::Entree> vedettesQuiRenvoient()
+{
+    return {
+        { "ABYMER", "<i><small>(a-bi-mé) v. a.</small></i>\n    Voy. ABÎMER." },
+        { "ABÎMER", "<i><small>(a-bi-mé) v. a.</small></i>\n<b>1°</b> Précipiter dans un abîme." },
+        { "ALBRENÉ", "<i><small> adj.</small></i>\n    Voy. HALBRENÉ." },
+        { "ALEBRENÉ", "<i><small> adj.</small></i>\n    Voy. ALBRENÉ." },
+        { "ANTIAR", "<i><small>(an-ti-ar) s. m.</small></i>\n    Voy. UPAS ANTIAR." },
+        { "CZAR", "<i><small>(tsar) s. m.</small></i>\n    Voy. TSAR." },
+        { "ESTRAPONTIN", "<i><small>(è-stra-pon-tin) voy. STRAPONTIN.</small></i>" },
+        { "HALBRENER",
+            "<i><small>(hal-bre-né) v. n.</small></i>\n<b>1°</b> Chasser aux canards sauvages." },
+        { "HALBRENÉ",
+            "<i><small>(hal-bre-né, née) part. passé de halbrener</small></i>\n"
+            "    Terme de fauconnerie." },
+        { "QUART.1", "<i><small>(kar) s. m.</small></i>\n<b>1°</b> La quatrième partie." },
+        { "QUART.2", "<i><small>(kar) s. m.</small></i>\n    Terme de marine. Vase de fer." },
+        { "QUARTAN", "<i><small>(kar-tan) s. m.</small></i>\n    Voy. QUART 2." },
+        { "STRAPONTIN", "=ESTRAPONTIN" },
+        { "TSAR", "<i><small>(tsar) s. m.</small></i>\n    Voy. CZAR." },
+    };
 }
 
 } // namespace
@@ -136,6 +163,225 @@ private Q_SLOTS:
         QCOMPARE(q(a->lemme), lemme);
         QCOMPARE(q(a->mot), mot.toUpper().replace(QStringLiteral("É"), QStringLiteral("E")));
         QCOMPARE(q(a->balisage), q(StarDictFactice::article(article.toStdString())));
+    }
+
+    void renvoiDUnArticle_data()
+    {
+        QTest::addColumn<std::string>("balisage");
+        QTest::addColumn<QString>("vedette"); // vide : l'article a sa propre définition
+        QTest::addColumn<int>("numero");
+
+        // Les formes du Littré (paquet stardict-xmlittre), telles qu'il les écrit.
+        QTest::newRow("participe passé")
+            << std::string("<i><small>(fu-mi-jé, jée) part. passé de fumiger</small></i>\n"
+                           "    Une salle d'hôpital fumigée avec soin, pour la désinfecter.")
+            << "fumiger" << 0;
+        QTest::newRow("participe d'un verbe en voyelle")
+            << std::string("<i><small>(a-kou-ru, rue) part. passé d'accourir</small></i>")
+            << "accourir" << 0;
+        QTest::newRow("participe du verbe, suivi d'une citation")
+            << std::string("<i><small>(ar, ar-s') part. passé du verbe ARDRE ou "
+                           "ARDOIR</small></i>\n<span foreground=\"#0000CD\">Tous ceux qui "
+                           "furent ards</span>, <span foreground=\"#B22222\">VOLT.</span>")
+            << "ARDRE" << 0;
+        QTest::newRow("participe présent")
+            << std::string("<i><small>(è-iant) part. présent. de avoir.</small></i>") << "avoir"
+            << 0;
+        QTest::newRow("participe invariable")
+            << std::string("<i><small>(kon-pa-ru) part. passé invariable de "
+                           "comparaître</small></i>")
+            << "comparaître" << 0;
+        QTest::newRow("participe d'un homographe")
+            << std::string("<i><small>(har-pé, pée) part. passé de harper 2</small></i>")
+            << "harper" << 2;
+        QTest::newRow("participe qui a ses sens")
+            << std::string("<i><small>(re-mé-mo-ré, rée) part. passé de remémorer</small></i>\n"
+                           "\n<b>1°</b> Remis dans la mémoire.")
+            << "" << 0;
+        QTest::newRow("participe sans verbe nommé")
+            << std::string("<i><small>(ab-di-ké, kée) part. passé.</small></i>\n"
+                           "    La couronne de Suède abdiquée par Christine.")
+            << "" << 0;
+        QTest::newRow("pluriel") << std::string("<i><small>(ô) pluriel de AIL.</small></i>")
+                                 << "AIL" << 0;
+        QTest::newRow("pluriel sous la tête")
+            << std::string("<i><small>(mè-sieû ; l's se lie : mè-sieû-z et mesdames)</small>"
+                           "</i>\n    Pluriel de MONSIEUR (voy. ce mot).")
+            << "MONSIEUR" << 0;
+        QTest::newRow("pluriel d'un mot élidé")
+            << std::string("<i><small>(sê), plur. de l'adj. poss. son (voy. SON 1).</small></i>")
+            << "" << 0;
+        QTest::newRow("voy.") << std::string("<i><small>(a-bi-mé) v. a.</small></i>\n"
+                                             "    Voy. ABÎMER.")
+                              << "ABÎMER" << 0;
+        QTest::newRow("voyez") << std::string("<i><small> s. f.</small></i>\n    Voyez JACQUERIE.")
+                               << "JACQUERIE" << 0;
+        QTest::newRow("voy sans point")
+            << std::string("<i><small>(bé-kar) s. m.</small></i>\n    Voy BECCARD.") << "BECCARD"
+            << 0;
+        QTest::newRow("voy. dans la tête")
+            << std::string("<i><small>(dé-suin-ta-j') voy. DESSUINTAGE.</small></i>")
+            << "DESSUINTAGE" << 0;
+        QTest::newRow("voy. et le numéro d'un sens")
+            << std::string("<i><small>(pè-yi-z'), voy. PAYS, n° 5.</small></i>") << "PAYS" << 0;
+        QTest::newRow("voy. après une mention")
+            << std::string("<i><small>(i-o-l') s. f.</small></i>\n"
+                           "    Terme de marine. Voy. YOLE.")
+            << "YOLE" << 0;
+        QTest::newRow("voy. un homographe")
+            << std::string("<i><small>(tru-skin) s. m.</small></i>\n    Voy. TROUSSEQUIN 2.")
+            << "TROUSSEQUIN" << 2;
+        QTest::newRow("voy. avant l'étymologie")
+            << std::string("<i><small>(krâ-no-lo-jie) s. f.</small></i>\n    Voy CRANIOLOGIE.\n"
+                           "\n<b><big>ÉTYMOLOGIE</big></b>\n\n    Terme grec signifiant tête.")
+            << "CRANIOLOGIE" << 0;
+        QTest::newRow("voy. une vedette de deux mots")
+            << std::string("<i><small>(an-ti-ar) s. m.</small></i>\n    Voy. UPAS ANTIAR.")
+            << "UPAS ANTIAR" << 0;
+        QTest::newRow("le même que") << std::string("<i><small>(a-li-né-t') s. f.</small></i>\n"
+                                                    "    Le même que ALIGNETTE.")
+                                     << "ALIGNETTE" << 0;
+        QTest::newRow("synonyme") << std::string("<i><small>(an-che-no) s. m.</small></i>\n"
+                                                 "    Synonyme d'écheno (voy. ce mot).")
+                                  << "écheno" << 0;
+
+        // Ce qui n'est qu'une référence, ou une définition.
+        QTest::newRow("voy. entre parenthèses")
+            << std::string("<i><small>(ror-té) v. a.</small></i>\n"
+                           "    Lier avec une rorte (voy. RORTE).")
+            << "" << 0;
+        QTest::newRow("voy. de l'étymologie")
+            << std::string("<i><small>(bi-sko-t') s. f.</small></i>\n    Tranche de pain séchée "
+                           "au four.\n\n<b><big>ÉTYMOLOGIE</big></b>\n\n    Voy. BISCUIT.")
+            << "" << 0;
+        QTest::newRow("voy. de la prononciation")
+            << std::string("<i><small>(diz'-sè ; voy. SEPT pour la prononciation) adj."
+                           "</small></i>\n    numér. cardinal, des deux genres.")
+            << "" << 0;
+        QTest::newRow("voyez d'une phrase")
+            << std::string("<i><small>(dri-llé) v. n.</small></i>\n    Voyez comme il drille.")
+            << "" << 0;
+        // « V. » est ici la nature d'un verbe, non un renvoi.
+        QTest::newRow("V. n.") << std::string("<i><small>(chô-mé)</small></i>\n"
+                                              "    V. n. Chaumer dans un champ.")
+                               << "" << 0;
+        QTest::newRow("synonyme dans une définition")
+            << std::string("<i><small>(a-lou-è-ti-n') s. f.</small></i>\n"
+                           "    Synonyme vulgaire de l'alouette.")
+            << "" << 0;
+        QTest::newRow("voy. un préfixe")
+            << std::string("<i><small>(mé-ga-lo)</small></i>\n    Voy. MÉGA-.") << "" << 0;
+        QTest::newRow("voy. puis une définition")
+            << std::string("<i><small>(tsar) s. m.</small></i>\n    Voy. TSAR.\n"
+                           "    Nom du souverain de la Russie.")
+            << "" << 0;
+        QTest::newRow("voy. dans une longue ligne")
+            << std::string("<i><small>(a-vè-n') s. f.</small></i>\n    Voy. AVOINE. ")
+                + std::string(200, 'x')
+            << "" << 0;
+        QTest::newRow("vide") << std::string() << "" << 0;
+    }
+
+    void renvoiDUnArticle()
+    {
+        QFETCH(std::string, balisage);
+        QFETCH(QString, vedette);
+        QFETCH(int, numero);
+        const auto renvoi = StarDict::renvoiDe(balisage);
+        QCOMPARE(renvoi.has_value(), !vedette.isEmpty());
+        if (!renvoi)
+            return;
+        QCOMPARE(q(renvoi->vedette), vedette);
+        QCOMPARE(renvoi->numero, numero);
+    }
+
+    void unRenvoiEstSuivi_data()
+    {
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<QString>("vedette"); // celle de l'article trouvé
+        QTest::addColumn<QStringList>("suivis"); // les vedettes des articles suivis
+        QTest::addColumn<QStringList>("montrees"); // telles que l'article les montre
+
+        QTest::newRow("voy.") << "abymer"
+                              << "ABYMER" << QStringList { "ABÎMER" } << QStringList { "ABÎMER" };
+        QTest::newRow("sans renvoi") << "abimer"
+                                     << "ABÎMER" << QStringList {} << QStringList {};
+        QTest::newRow("deux renvois, puis le participe")
+            << "albrene"
+            << "ALBRENÉ" << QStringList { "HALBRENÉ", "HALBRENER" }
+            << QStringList { "HALBRENÉ", "HALBRENER" };
+        QTest::newRow("pas plus de deux") << "alebrene"
+                                          << "ALEBRENÉ" << QStringList { "ALBRENÉ", "HALBRENÉ" }
+                                          << QStringList { "ALBRENÉ", "HALBRENÉ" };
+        QTest::newRow("l'un à l'autre")
+            << "czar"
+            << "CZAR" << QStringList { "TSAR" } << QStringList { "TSAR" };
+        QTest::newRow("à son propre article") << "estrapontin"
+                                              << "ESTRAPONTIN" << QStringList {} << QStringList {};
+        QTest::newRow("à un homographe")
+            << "quartan"
+            << "QUARTAN" << QStringList { "QUART.2" } << QStringList { "QUART" };
+        QTest::newRow("à une vedette absente") << "antiar"
+                                               << "ANTIAR" << QStringList {} << QStringList {};
+    }
+
+    void unRenvoiEstSuivi()
+    {
+        QFETCH(QString, mot);
+        QFETCH(QString, vedette);
+        QFETCH(QStringList, suivis);
+        QFETCH(QStringList, montrees);
+        const auto liste = vedettesQuiRenvoient();
+        StarDictFactice f;
+        f.liste = liste;
+        Essai essai(f);
+        StarDict::Littre littre = essai.lecteur();
+        const auto a = littre.cherche(mot.toStdString());
+        QVERIFY(a.has_value());
+        QCOMPARE(q(a->vedette), vedette);
+        QStringList renvois;
+        for (const std::string& r : a->renvois)
+            renvois << q(r);
+        QCOMPARE(renvois, montrees);
+        // L'article trouvé d'abord, puis chacun de ceux où il mène sous sa vedette.
+        std::string attendu = StarDictFactice::article(vedette.toStdString(), liste);
+        for (qsizetype k = 0; k < suivis.size(); ++k)
+            attendu += "\n<b><big>→ " + montrees[k].toStdString() + "</big></b>\n"
+                + StarDictFactice::article(suivis[k].toStdString(), liste);
+        QCOMPARE(q(a->balisage), q(attendu));
+    }
+
+    void unRenvoiGardeLArticleSousSaTailleMax_data()
+    {
+        QTest::addColumn<std::size_t>("taille"); // de chacun des deux articles
+        QTest::addColumn<bool>("suivi");
+        QTest::newRow("ensemble en deçà") << std::size_t(StarDict::Littre::ArticleMax / 3) << true;
+        QTest::newRow("ensemble au-delà")
+            << std::size_t(StarDict::Littre::ArticleMax / 5 * 3) << false;
+    }
+
+    // Un participe aux exemples sans fin et un verbe aussi long : chacun se lit, les deux
+    // ensemble dépasseraient la taille qu'aucun article ne doit passer.
+    void unRenvoiGardeLArticleSousSaTailleMax()
+    {
+        QFETCH(std::size_t, taille);
+        QFETCH(bool, suivi);
+        std::string participe = "<i><small>(gro-si, sie) part. passé de grossir</small></i>\n";
+        std::string verbe = "<i><small>(gro-sir) v. a.</small></i>\n";
+        while (participe.size() < taille)
+            participe += "    Un fleuve grossi par les pluies.\n";
+        while (verbe.size() < taille)
+            verbe += "    Rendre gros.\n";
+        StarDictFactice f;
+        f.liste = { { "GROSSI", participe }, { "GROSSIR", verbe } };
+        f.dictEnClair = true;
+        Essai essai(f);
+        StarDict::Littre littre = essai.lecteur();
+        const auto a = littre.cherche("grossi");
+        QVERIFY(a.has_value());
+        QCOMPARE(a->renvois.size(), std::size_t(suivi ? 1 : 0));
+        QVERIFY(a->balisage.size() <= StarDict::Littre::ArticleMax);
+        QCOMPARE(a->balisage.ends_with(verbe), suivi);
     }
 
     void chaqueFormatSeRelit_data()
@@ -315,6 +561,10 @@ private Q_SLOTS:
             << std::string("x<blink>y</blink>z") << std::string("xyz\n");
         QTest::newRow("commandes ôtées")
             << std::string("a\x01\x1b[31mb\r") << std::string("a[31mb\n");
+        QTest::newRow("article suivi")
+            << std::string("<i><small>(a-bi-mé) v. a.</small></i>\nVoy. ABÎMER.\n"
+                           "<b><big>→ ABÎMER</big></b>\n<b>1°</b> Précipiter.")
+            << std::string("(a-bi-mé) v. a.\nVoy. ABÎMER.\n\n→ ABÎMER\n1° Précipiter.\n");
         QTest::newRow("vide") << std::string() << std::string();
     }
 
@@ -358,6 +608,12 @@ private Q_SLOTS:
                                        << std::string("<p><b><i>x</i></b>yz</p>\n");
         QTest::newRow("jamais fermées") << std::string(
             "<b><big>x") << std::string("<p class=\"rubrique\"><b><big>x</big></b></p>\n");
+        // Une balise restée ouverte dans le renvoi s'arrête à l'article suivi.
+        QTest::newRow("article suivi")
+            << std::string("<i>Voy. ABÎMER.\n<b><big>→ ABÎMER</big></b>\nPrécipiter.")
+            << std::string("<p><i>Voy. ABÎMER.</i></p>\n"
+                           "<p class=\"renvoi\"><b><big>→ ABÎMER</big></b></p>\n"
+                           "<p>Précipiter.</p>\n");
     }
 
     void leBalisageDevientDuHtmlSur()
@@ -464,6 +720,21 @@ private Q_SLOTS:
             QCOMPARE(q(a->vedette), QString::fromUtf8(c.vedette));
             QCOMPARE(q(a->lemme), QString::fromUtf8(c.lemme));
             QVERIFY2(StarDict::balisageEnTexte(a->balisage).starts_with(c.debut), c.mot);
+        }
+        // Les renvois du Littré : un participe, et sa plus longue chaîne.
+        const struct {
+            const char* mot;
+            std::vector<std::string> renvois;
+        } renvois[] = {
+            { "fumige", { "FUMIGER" } },
+            { "albrene", { "HALBRENÉ", "HALBRENER" } },
+            { "abymer", { "ABÎMER" } },
+            { "cheval", {} },
+        };
+        for (const auto& r : renvois) {
+            const auto a = littre.cherche(r.mot);
+            QVERIFY2(a.has_value(), r.mot);
+            QVERIFY2(a->renvois == r.renvois, r.mot);
         }
     }
 };

@@ -1,6 +1,6 @@
 // L'outil « quarnel-solveur definition » tel qu'on le lance : un petit Littré écrit par le
-// test et désigné par QUARNEL_LITTRE, la table des lemmes posée à côté de l'outil ; puis
-// le vrai Littré quand le paquet Debian est là.
+// test et désigné par QUARNEL_LITTRE, la table des lemmes posée à côté de l'outil, un
+// participe qui renvoie à son verbe ; puis le vrai Littré quand le paquet Debian est là.
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +38,12 @@ private Q_SLOTS:
             << Dictionnaire::Essai << QStringList { "definition", "maison" } << 0
             << QStringLiteral("MAISON\n(mè-zon) s. f.\n1° Bâtiment servant de logis.\n    Ma "
                               "maison est brûlée, BOSSUET.\n2° Ceux qui l'habitent.\n")
+            << QString();
+        QTest::newRow("renvoi suivi")
+            << Dictionnaire::Essai << QStringList { "definition", "FUMIGE" } << 0
+            << QStringLiteral("FUMIGÉ\n(fu-mi-jé, jée) part. passé de fumiger\nUne salle "
+                              "d'hôpital fumigée avec soin.\n\n→ FUMIGER\n(fu-mi-jé) v. a.\n"
+                              "Terme de chimie. Exposer un corps à la fumée.\n")
             << QString();
         QTest::newRow("sans article")
             << Dictionnaire::Essai << QStringList { "definition", "zoom" } << 1 << QString()
@@ -97,6 +103,7 @@ private Q_SLOTS:
         QCOMPARE(fumige.code, 0);
         QVERIFY(fumige.sortie.startsWith(
             QStringLiteral("FUMIGÉ\n(fu-mi-jé, jée) part. passé de fumiger\n")));
+        QVERIFY(fumige.sortie.contains(QStringLiteral("\n\n→ FUMIGER\n(fu-mi-jé. ")));
         const Sortie chevaux = lance({ "definition", "chevaux" });
         QCOMPARE(chevaux.code, 0);
         QVERIFY(chevaux.sortie.startsWith(QStringLiteral("CHEVAUX → CHEVAL\n(che-val) s. m.\n")));

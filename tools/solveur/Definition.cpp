@@ -20,7 +20,9 @@ void aideDefinition(std::ostream& sortie)
     sortie << "quarnel-solveur definition MOT\n"
               "  Écrit l'article du Littré du mot (paquet stardict-xmlittre), en texte brut :\n"
               "  la vedette, la prononciation et la nature, puis un sens ou une citation par\n"
-              "  ligne. Un mot fléchi mène à son lemme (« debines » → DÉBINER). La variable\n"
+              "  ligne. Un mot fléchi mène à son lemme (« debines » → DÉBINER). Un article\n"
+              "  qui ne fait que renvoyer à un autre (« part. passé de fumiger », « Voy.\n"
+              "  ABÎMER. ») est suivi de celui-ci, deux renvois au plus. La variable\n"
               "  QUARNEL_LITTRE peut désigner un autre dictionnaire StarDict (chemin sans\n"
               "  extension).\n";
 }
