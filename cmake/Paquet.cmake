@@ -38,4 +38,14 @@ the longest word, or combine six tiles to reach a number between 100 and 999.
 The computer finds every word of the draw and every solution. The package
 also ships quarnel-solveur, the command-line solver.")
 
+# Ce que Debian demande à tout paquet (data/debian/) : le copyright lisible par la machine,
+# le journal des versions d'un paquet natif, compressé, et les remarques de lintian écartées,
+# chacune avec sa raison.
+quarnel_compresse(${PROJECT_SOURCE_DIR}/data/debian/changelog QUARNEL_JOURNAL)
+add_custom_target(quarnel_journal ALL DEPENDS ${QUARNEL_JOURNAL})
+install(FILES data/debian/copyright ${QUARNEL_JOURNAL}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarnel)
+install(FILES data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME quarnel)
+
 include(CPack)

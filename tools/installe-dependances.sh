@@ -18,6 +18,8 @@ if [ "${1:-}" = "--tests" ]; then
     paquets+=(clang-tidy clang libfuzzer-14-dev)
     # Un vrai serveur de son qui enregistre ce qui est joué, et de quoi retrouver chaque bruitage.
     paquets+=(pulseaudio pulseaudio-utils python3-numpy python3-scipy)
+    # L'examen du paquet Debian par lintian (tools/teste-paquet.sh).
+    paquets+=(lintian)
 fi
 
 manquants=()
