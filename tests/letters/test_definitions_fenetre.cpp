@@ -174,7 +174,7 @@ private Q_SLOTS:
     // FUMIGÉ n'est qu'un renvoi : la bulle le montre, puis l'article du verbe.
     void unRenvoiMontreAussiLArticleOuIlMene()
     {
-        Partie p;
+        Essai p;
         p.joueMaisons();
         MotLong& f = p.f();
         f.montreDefinition(QStringLiteral("FUMIGE"), f.LettresList->geometry());

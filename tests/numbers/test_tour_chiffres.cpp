@@ -483,6 +483,10 @@ private Q_SLOTS:
         QVERIFY(!f.chiffres.calcul.AttendOpération());
         QVERIFY(f.ChiffresJouerCmd->isEnabled());
         QVERIFY(f.ChiffresAnnulerCmd->isEnabled());
+        // Comme après toute fin par l'horloge, les plaques restées libres ne sont pas grises :
+        // les deux de la ligne refusée (5 et 3) comprises ; 100 et 8 restent pris par la ligne 1.
+        for (int i = 3; i <= 6; ++i)
+            QVERIFY(f.Chlbl[i]->isEnabled());
         partie.nombre(7);
         QVERIFY(f.CerclePic[19]->isHidden());
     }
