@@ -1,5 +1,6 @@
-// La fenêtre du jeu : elle porte tout l'état de la partie et tous ses traitements.
-// Ses méthodes vivent dans le dossier de leur sous-système (MotLong*.cpp).
+// La fenêtre du jeu : le déroulement de la partie, les éléments des plateaux et la liaison
+// des clics et des touches aux règles (la partie, le tour de lettres, le calcul). Ses
+// méthodes sont rangées par sujet dans les fichiers MotLong*.cpp de ce dossier.
 #pragma once
 
 #include "Controles.h"
@@ -100,7 +101,7 @@ public:
     void LettresAnnulerCmd_Click();
     void LettresJouerCmd_Click();
     TourLettres::Verdict MotExiste();
-    // Définitions du Littré sur les mots du tour joué (letters/MotLongDefinitions.cpp) : la
+    // Définitions du Littré sur les mots du tour joué (MotLongDefinitions.cpp) : la
     // bulle, sa minuterie (arrêt du survol, puis fermeture) et leurs traitements.
     BulleDefinition* BulleDef = nullptr;
     std::unique_ptr<HiResTimer> DefinitionTimer;
