@@ -16,8 +16,9 @@ void MotLong::construitPanneauxEnLigne()
     const QString styleVide = QStringLiteral(
         "QTextBrowser { background: #10222b; color: #d9e6ea; border: 2px solid #6b5a3c; }");
 
-    Pub0Pic = place(new BoiteImage(this), 0, Pub0Top, 12000, 2325);
-    Pub0Web = place(new PanneauWeb(Pub0Pic), 0, 0, 12000, 2325);
+    // Le panneau du bas s'arrête où commence celui de droite.
+    Pub0Pic = place(new BoiteImage(this), 0, Pub0Top, Pub1Left, 2325);
+    Pub0Web = place(new PanneauWeb(Pub0Pic), 0, 0, Pub1Left, 2325);
     Pub1Pic = place(new BoiteImage(this), Pub1Left, 0, 3405, 11805);
     Pub1Web = place(new PanneauWeb(Pub1Pic), 0, 0, 3405, 11805);
     // Tant qu'aucune page n'y est chargée, un cadre montre son volet fermé.

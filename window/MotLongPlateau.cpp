@@ -102,7 +102,9 @@ void MotLong::construitPlateau()
     RejouerCmd = bouton("bouton-rejouer", QStringLiteral("Rejouer"), 840);
     ChiffresAnnulerCmd = bouton("bouton-effacer", QStringLiteral("Effacer"), 2040);
     ChiffresJouerCmd = bouton("bouton-valider", QStringLiteral("Valider"), 2640);
-    SolutionsCmd[0] = bouton("bouton-precedente", QStringLiteral("◀ Préc."), 3240);
+    // « Préc. » monte sur la place de « Valider », qui n'est plus là quand les solutions se
+    // parcourent : les deux boutons du parcours ne se couvrent pas.
+    SolutionsCmd[0] = bouton("bouton-precedente", QStringLiteral("◀ Préc."), 3120);
     SolutionsCmd[1] = bouton("bouton-suivante", QStringLiteral("Suiv. ▶"), 3720);
     TirageChiffresCmd = bouton("bouton-chiffres", QStringLiteral("Chiffres"), 4320);
     TirageLettresCmd = bouton("bouton-lettres", QStringLiteral("Lettres"), 5400);
@@ -117,7 +119,7 @@ void MotLong::construitPlateau()
     LettresRangLbl->setFont(policeJeu(14));
     LettresRangLbl->setStyleSheet(QStringLiteral("color: #f4e3b0;"));
     LettresRangLbl->hide();
-    LettresList = place(new ListeMots(this), 10155, 6445, 1710, 1830);
+    LettresList = place(new ListeMots(this), 10155, 6475, 1710, 1800);
     LettresList->setFont(policeJeu(11));
     LettresList->setStyleSheet(QStringLiteral(
         "QListWidget { background: #f3ead3; color: #2a1d10; border: 2px solid #8a6a32; }"
@@ -186,7 +188,9 @@ void MotLong::construitHorlogeEtScores()
 
     const QString titres[] = { QStringLiteral("VOUS"), QStringLiteral("ORDINATEUR") };
     for (int k = 0; k < 2; ++k) {
-        TitrePoints[k] = place(new Etiquette(this), lefts[k] - 150, 210, 1395, 255);
+        // Centré sur son panneau, et pas plus large que lui et la moitié de l'écart de chaque
+        // côté : les deux titres ne se couvrent pas, ni l'engrenage à gauche.
+        TitrePoints[k] = place(new Etiquette(this), lefts[k] - 45, 210, 1185, 255);
         TitrePoints[k]->setCaption(titres[k]);
         TitrePoints[k]->setAlignment(Qt::AlignCenter);
         TitrePoints[k]->setFont(policeJeu(11));
