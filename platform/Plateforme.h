@@ -60,8 +60,16 @@ public:
     virtual void fixeDelaiDoubleClic(int ms) = 0;
     // Le mode de l'écran qui montre le jeu, et son changement : vrai si le nouveau
     // mode a pris.
+    // Les tailles sont celles que voient les fenêtres (pixels logiques) : un écran mis à
+    // l'échelle 2 de 1920 × 1080 en montre 960 × 540.
     virtual ReglesEcran::ModeAffichage modeAffichage() const = 0;
     virtual bool appliqueMode(const ReglesEcran::ModeAffichage& mode) = 0;
+    // Vrai si l'écran peut prendre ce mode : seulement sous X11, sans mise à l'échelle, et
+    // quand sa sortie l'offre. Sinon il est inutile de le demander au joueur.
+    virtual bool modePossible(const ReglesEcran::ModeAffichage& mode) const = 0;
+    // La hauteur qu'une fenêtre peut occuper sur l'écran, sans les panneaux du bureau ni sa
+    // barre de titre, en pixels logiques.
+    virtual int hauteurDisponible() const = 0;
 
     // Réseau : vrai quand une interface est en service vers l'extérieur.
     virtual bool connecte() const = 0;

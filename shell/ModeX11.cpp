@@ -62,7 +62,49 @@ struct Connexion {
     }
 };
 
+// Parmi les modes de la sortie à la bonne taille, celui dont la fréquence est la plus
+// proche ; None s'il n'y en a pas.
+RRMode modeDeLaSortie(const XRRScreenResources* ressources, const XRROutputInfo* infoSortie,
+    const ReglesEcran::ModeAffichage& voulu)
+{
+    RRMode choisi = None;
+    double meilleur = 1e9;
+    for (int i = 0; i < infoSortie->nmode; ++i) {
+        const XRRModeInfo* mode = infoMode(ressources, infoSortie->modes[i]);
+        if (!mode || int(mode->width) != voulu.largeur || int(mode->height) != voulu.hauteur)
+            continue;
+        const double ecart
+            = voulu.frequence > 0 ? std::fabs(frequenceDe(*mode) - voulu.frequence) : 0;
+        if (ecart < meilleur) {
+            meilleur = ecart;
+            choisi = mode->id;
+        }
+    }
+    return choisi;
+}
+
 } // namespace
+
+bool modeOffertX11(const ReglesEcran::ModeAffichage& voulu)
+{
+    Connexion connexion;
+    Display* affichage = connexion.affichage;
+    int evenement = 0, erreur = 0;
+    if (!affichage || !XRRQueryExtension(affichage, &evenement, &erreur))
+        return false;
+    const Window racine = DefaultRootWindow(affichage);
+    std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> ressources(
+        XRRGetScreenResourcesCurrent(affichage, racine), XRRFreeScreenResources);
+    if (!ressources)
+        return false;
+    const RROutput sortie = sortieDuJeu(affichage, racine, ressources.get());
+    if (sortie == None)
+        return false;
+    std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> infoSortie(
+        XRRGetOutputInfo(affichage, ressources.get(), sortie), XRRFreeOutputInfo);
+    return infoSortie && infoSortie->crtc != None
+        && modeDeLaSortie(ressources.get(), infoSortie.get(), voulu) != None;
+}
 
 bool appliqueModeX11(const ReglesEcran::ModeAffichage& voulu)
 {
@@ -90,21 +132,8 @@ bool appliqueModeX11(const ReglesEcran::ModeAffichage& voulu)
     if (!crtc)
         return false;
 
-    // Parmi les modes de la sortie à la bonne taille, celui dont la fréquence est la plus
-    // proche ; la profondeur des couleurs ne change pas sous X.
-    RRMode choisi = None;
-    double meilleur = 1e9;
-    for (int i = 0; i < infoSortie->nmode; ++i) {
-        const XRRModeInfo* mode = infoMode(ressources.get(), infoSortie->modes[i]);
-        if (!mode || int(mode->width) != voulu.largeur || int(mode->height) != voulu.hauteur)
-            continue;
-        const double ecart
-            = voulu.frequence > 0 ? std::fabs(frequenceDe(*mode) - voulu.frequence) : 0;
-        if (ecart < meilleur) {
-            meilleur = ecart;
-            choisi = mode->id;
-        }
-    }
+    // La profondeur des couleurs ne change pas sous X.
+    const RRMode choisi = modeDeLaSortie(ressources.get(), infoSortie.get(), voulu);
     if (choisi == None)
         return false;
 
@@ -148,6 +177,11 @@ bool appliqueModeX11(const ReglesEcran::ModeAffichage& voulu)
 }
 
 #else
+
+bool modeOffertX11(const ReglesEcran::ModeAffichage&)
+{
+    return false;
+}
 
 bool appliqueModeX11(const ReglesEcran::ModeAffichage&)
 {

@@ -15,6 +15,7 @@
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 
@@ -182,7 +183,9 @@ ReglesEcran::ModeAffichage PlateformeQt::modeAffichage() const
 {
     ReglesEcran::ModeAffichage mode;
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QSize taille = ecran->size() * ecran->devicePixelRatio();
+        // La taille que voient les fenêtres : sur un écran mis à l'échelle, la fenêtre de
+        // 768 lignes en occupe plus de 768 pixels.
+        const QSize taille = ecran->size();
         mode.largeur = static_cast<std::int16_t>(taille.width());
         mode.hauteur = static_cast<std::int16_t>(taille.height());
         mode.profondeur = static_cast<std::int16_t>(ecran->depth());
@@ -220,6 +223,26 @@ void PlateformeQt::rendLeModeDOrigine()
     // appliqueModeX11 ouvre sa propre connexion au serveur X.
     if (mode)
         appliqueModeX11(*mode);
+}
+
+bool PlateformeQt::modePossible(const ReglesEcran::ModeAffichage& mode) const
+{
+    // Seul X11 laisse une application changer le mode ; sur un écran mis à l'échelle, un
+    // mode de 1024 × 768 pixels réels ne montrerait pas 768 lignes de la fenêtre.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == QLatin1String("xcb") && ecran
+        && ecran->devicePixelRatio() == 1.0 && modeOffertX11(mode);
+}
+
+int PlateformeQt::hauteurDisponible() const
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran)
+        return 0;
+    // Les panneaux du bureau sont hors de la zone disponible ; la barre de titre, que le
+    // gestionnaire de fenêtres ajoute, s'estime d'après le style.
+    const int titre = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return std::max(0, ecran->availableGeometry().height() - titre);
 }
 
 bool PlateformeQt::connecte() const

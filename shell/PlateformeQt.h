@@ -32,6 +32,8 @@ public:
     void fixeDelaiDoubleClic(int ms) override;
     ReglesEcran::ModeAffichage modeAffichage() const override;
     bool appliqueMode(const ReglesEcran::ModeAffichage& mode) override;
+    bool modePossible(const ReglesEcran::ModeAffichage& mode) const override;
+    int hauteurDisponible() const override;
     bool connecte() const override;
     QString siteEnLigne() const override;
     void semeHasard() override;

@@ -59,6 +59,8 @@ public:
         doubleClicsPoses.push_back(ms);
     }
     ReglesEcran::ModeAffichage modeAffichage() const override { return mode; }
+    bool modePossible(const ReglesEcran::ModeAffichage&) const override { return modeOffert; }
+    int hauteurDisponible() const override { return disponible; }
     bool appliqueMode(const ReglesEcran::ModeAffichage& nouveau) override
     {
         modesAppliques.push_back(nouveau);
@@ -102,6 +104,8 @@ public:
     ReglesEcran::ModeAffichage mode { 1280, 1024, 24, 60 };
     std::vector<ReglesEcran::ModeAffichage> modesAppliques;
     bool modeAccepte = true;
+    bool modeOffert = true; // l'écran peut prendre le mode du jeu
+    int disponible = 0; // la hauteur qu'une fenêtre peut prendre ; 0 : inconnue
     bool enLigne = true;
     QString site;
     QStringList erreurs;

@@ -144,7 +144,7 @@ public:
     // Bruitages : le chemin du bruitage à jouer, sans extension, puis la lecture.
     void JoueBruit();
 
-    // Écran.
+    // Écran : le mode lu au démarrage, changé avec l'accord du joueur, ou le plateau réduit.
     void PrépareEcran();
     void RestaureEcran();
 
@@ -342,6 +342,11 @@ private:
     bool enSortie_ = false;
     int statutSortie_ = 0; // 1 quand le jeu n'a pas pu démarrer
     bool modeChangé_ = false; // le jeu a changé le mode d'écran : à remettre en sortant
+    // Le dialogue d'accord au changement de mode, puis le changement : refusé, le jeu finit ;
+    // inchangé (le système n'a pas pu), le plateau se réduit.
+    enum class AccordMode { Refusé, Changé, Inchangé };
+    AccordMode demandeLeMode();
+    void reduitLePlateau(const ReglesEcran::ModeAffichage& lu);
     // Sur un petit écran figé, la vue réduite qui montre la fenêtre.
     std::unique_ptr<VueReduite> vueReduite_;
     QWidget* fenetreMontree();

@@ -1,5 +1,6 @@
 // Le mode d'écran : lu au démarrage, changé avec l'accord du joueur quand l'écran a
-// moins de 768 lignes, et remis à la sortie.
+// moins de 768 lignes et peut prendre le mode du jeu, et remis à la sortie. Sinon, tout le
+// plateau se met à l'échelle de la place que l'écran lui laisse.
 #include "MotLong.h"
 
 #include "AfficheForm.h"
@@ -20,7 +21,18 @@ void MotLong::PrépareEcran()
     modChangeRes.ModeInitial = lu;
     if (!ReglesEcran::changementNecessaire(lu))
         return;
+    // Demander un changement que l'écran ne peut pas faire (Wayland, écran mis à l'échelle,
+    // mode absent) ferait finir le jeu sur un refus pour rien : le plateau se réduit d'office.
+    const ReglesEcran::ModeAffichage voulu { static_cast<std::int16_t>(
+                                                 ReglesEcran::ColonnesFenetre),
+        static_cast<std::int16_t>(ReglesEcran::LignesFenetre), lu.profondeur, lu.frequence };
+    if (plateforme_.modePossible(voulu) && demandeLeMode() != AccordMode::Inchangé)
+        return;
+    reduitLePlateau(lu);
+}
 
+MotLong::AccordMode MotLong::demandeLeMode()
+{
     AfficheForm AfficheForm(plateforme_.dossierApplication());
     bool refus = false;
     const auto refuse = [this, &refus] {
@@ -40,7 +52,7 @@ void MotLong::PrépareEcran()
     }
     AfficheForm.Fermeture = nullptr;
     if (refus || enSortie_)
-        return;
+        return AccordMode::Refusé;
 
     const std::optional<ReglesEcran::ModeAffichage> mode
         = modChangeRes.ChangeRes(ReglesEcran::ColonnesFenetre, ReglesEcran::LignesFenetre,
@@ -50,11 +62,18 @@ void MotLong::PrépareEcran()
         attends(PauseApresChangementMs);
         // La fenêtre se place d'après l'écran que Qt connaît : qu'il apprenne sa taille.
         laissePasser();
-        return;
+        return AccordMode::Changé;
     }
-    // L'écran ne change pas de mode (Wayland, pas de XRandR, mode absent ou refusé) :
-    // tout le plateau se met à l'échelle de l'écran, avant que la fenêtre paraisse.
-    vueReduite_ = std::make_unique<VueReduite>(this, ReglesEcran::echellePourLignes(lu.hauteur));
+    return AccordMode::Inchangé;
+}
+
+void MotLong::reduitLePlateau(const ReglesEcran::ModeAffichage& lu)
+{
+    // Tout le plateau se met à l'échelle de la place que l'écran laisse à une fenêtre (sans
+    // les panneaux du bureau ni la barre de titre), avant que la fenêtre paraisse.
+    const int disponible = plateforme_.hauteurDisponible();
+    const int lignes = disponible > 0 ? std::min<int>(disponible, lu.hauteur) : lu.hauteur;
+    vueReduite_ = std::make_unique<VueReduite>(this, ReglesEcran::echellePourLignes(lignes));
     vueReduite_->Fermeture = [this] {
         if (!enSortie_)
             FinCmd_Click();

@@ -215,6 +215,50 @@ private Q_SLOTS:
         QCOMPARE(int(ecran.plateforme.modesAppliques.size()), essais);
         QCOMPARE(ecran.plateforme.fins, 1);
     }
+
+    // Un écran qui ne peut pas prendre le mode du jeu (Wayland, écran mis à l'échelle 2,
+    // mode absent) ne fait pas demander : le plateau se réduit d'office à la place que le
+    // bureau laisse à la fenêtre, panneaux et barre de titre ôtés.
+    void unModeImpossibleNeSeDemandePas_data()
+    {
+        QTest::addColumn<ReglesEcran::ModeAffichage>("mode");
+        QTest::addColumn<int>("disponible");
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("1024 × 600, rien d'ôté") << Petit << 0 << 600;
+        QTest::newRow("1024 × 600, un panneau et la barre de titre") << Petit << 541 << 541;
+        QTest::newRow("1920 × 1080 à l'échelle 2")
+            << ReglesEcran::ModeAffichage { 960, 540, 24, 60 } << 500 << 500;
+    }
+    void unModeImpossibleNeSeDemandePas()
+    {
+        QFETCH(ReglesEcran::ModeAffichage, mode);
+        QFETCH(int, disponible);
+        QFETCH(int, lignes);
+        Ecran ecran(mode);
+        ecran.plateforme.modeOffert = false;
+        ecran.plateforme.disponible = disponible;
+        bool demande = false;
+        ecran.plateforme.aLaProchainePasse = [&demande] { demande = Ecran::dialogue() != nullptr; };
+        ecran.fenetre->Form_Load();
+        QVERIFY(!demande);
+        QVERIFY(ecran.plateforme.modesAppliques.empty());
+        QCOMPARE(ecran.plateforme.fins, 0);
+        QCOMPARE(ecran.fenetre->echelle(), lignes / 768.0);
+        QVERIFY(ecran.fenetre->graphicsProxyWidget());
+        ecran.fenetre->FinCmd_Click();
+    }
+
+    // Le joueur d'accord mais le système refuse : la réduction suit la place disponible.
+    void unModeRefuseSeReduitALaPlaceDisponible()
+    {
+        Ecran ecran(Petit);
+        ecran.plateforme.modeAccepte = false;
+        ecran.plateforme.disponible = 560;
+        ecran.repond([](AfficheForm& d) { d.OkOuiCmd->Click(); });
+        ecran.fenetre->Form_Load();
+        QCOMPARE(ecran.fenetre->echelle(), 560 / 768.0);
+        ecran.fenetre->FinCmd_Click();
+    }
 };
 
 QTEST_MAIN(TestEcranFenetre)

@@ -75,11 +75,12 @@ struct Essai : PartieFenetre {
     QStringList chevauchements() const
     {
         MotLong& m = *fenetre;
-        const std::set<const QWidget*> murs { m.ChiffresMurPic, m.ChiffresMur2Pic, m.ChiffresMur3Pic,
-            m.LettresMurPic };
+        const std::set<const QWidget*> murs { m.ChiffresMurPic, m.ChiffresMur2Pic,
+            m.ChiffresMur3Pic, m.LettresMurPic };
         QStringList trouves;
-        for (QWidget* parent : { static_cast<QWidget*>(&m), static_cast<QWidget*>(m.ChiffresFondPic),
-                 static_cast<QWidget*>(m.LettresFondPic) }) {
+        for (QWidget* parent :
+            { static_cast<QWidget*>(&m), static_cast<QWidget*>(m.ChiffresFondPic),
+                static_cast<QWidget*>(m.LettresFondPic) }) {
             std::vector<const QWidget*> montres;
             for (const QWidget* enfant :
                 parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -140,8 +141,8 @@ private Q_SLOTS:
         const auto verifie = [&e](const char* moment) {
             const QStringList trouves = e.chevauchements();
             QVERIFY2(trouves.isEmpty(),
-                qPrintable(QStringLiteral("%1 : %2")
-                        .arg(QLatin1String(moment), trouves.join(QStringLiteral(" ; ")))));
+                qPrintable(QStringLiteral("%1 : %2").arg(
+                    QLatin1String(moment), trouves.join(QStringLiteral(" ; ")))));
         };
 
         verifie("entre deux tours");
