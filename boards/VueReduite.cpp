@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 
+#include <algorithm>
 #include <cmath>
 
 VueReduite::VueReduite(QWidget* fenetre, double echelle)
@@ -30,6 +31,30 @@ VueReduite::~VueReduite()
     // La fenêtre du jeu appartient à qui l'a créée, pas au logement de la scène.
     if (logement_)
         logement_->setWidget(nullptr);
+}
+
+void VueReduite::occupeLaPlace()
+{
+    suitLaPlace_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setAlignment(Qt::AlignCenter);
+    setBackgroundBrush(Qt::black);
+    showMaximized();
+}
+
+void VueReduite::resizeEvent(QResizeEvent* evenement)
+{
+    QGraphicsView::resizeEvent(evenement);
+    if (!suitLaPlace_)
+        return;
+    const QSizeF plateau = scene_.sceneRect().size();
+    if (plateau.isEmpty() || width() <= 0 || height() <= 0)
+        return;
+    // Jamais plus grand que le plateau lui-même : la vue ne sert qu'à réduire.
+    const double echelle
+        = std::min({ 1.0, width() / plateau.width(), height() / plateau.height() });
+    setTransform(QTransform::fromScale(echelle, echelle));
 }
 
 void VueReduite::closeEvent(QCloseEvent* evenement)

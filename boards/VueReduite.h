@@ -18,10 +18,16 @@ public:
     // Fermer la vue, c'est fermer le jeu.
     std::function<void()> Fermeture;
 
+    // Se montre sur toute la place que le bureau lui donne ; le plateau s'y met à l'échelle,
+    // centré, avec des bandes autour.
+    void occupeLaPlace();
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
 
 private:
     QGraphicsScene scene_;
     QGraphicsProxyWidget* logement_ = nullptr;
+    bool suitLaPlace_ = false;
 };

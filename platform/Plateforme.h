@@ -70,6 +70,10 @@ public:
     // La hauteur qu'une fenêtre peut occuper sur l'écran, sans les panneaux du bureau ni sa
     // barre de titre, en pixels logiques.
     virtual int hauteurDisponible() const = 0;
+    // Vrai quand le bureau seul connaît la place d'une fenêtre (Wayland ne dit aux
+    // programmes ni ses panneaux ni où il les met) : une fenêtre réduite demande alors toute
+    // la place qu'il lui donne, plutôt qu'une taille estimée.
+    virtual bool placeDonneeParLeBureau() const = 0;
 
     // Réseau : vrai quand une interface est en service vers l'extérieur.
     virtual bool connecte() const = 0;

@@ -245,6 +245,11 @@ int PlateformeQt::hauteurDisponible() const
     return std::max(0, ecran->availableGeometry().height() - titre);
 }
 
+bool PlateformeQt::placeDonneeParLeBureau() const
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool PlateformeQt::connecte() const
 {
     // Connecté : une interface en service, qui n'est pas la boucle locale et qui a une

@@ -34,6 +34,7 @@ public:
     bool appliqueMode(const ReglesEcran::ModeAffichage& mode) override;
     bool modePossible(const ReglesEcran::ModeAffichage& mode) const override;
     int hauteurDisponible() const override;
+    bool placeDonneeParLeBureau() const override;
     bool connecte() const override;
     QString siteEnLigne() const override;
     void semeHasard() override;

@@ -61,6 +61,7 @@ public:
     ReglesEcran::ModeAffichage modeAffichage() const override { return mode; }
     bool modePossible(const ReglesEcran::ModeAffichage&) const override { return modeOffert; }
     int hauteurDisponible() const override { return disponible; }
+    bool placeDonneeParLeBureau() const override { return false; }
     bool appliqueMode(const ReglesEcran::ModeAffichage& nouveau) override
     {
         modesAppliques.push_back(nouveau);

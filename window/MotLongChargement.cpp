@@ -1,6 +1,8 @@
 // Le chargement du dictionnaire derrière l'animation du titre.
 #include "MotLong.h"
 
+#include "VueReduite.h"
+
 #include <QFile>
 
 using namespace Constantes;
@@ -12,7 +14,10 @@ bool MotLong::chargeDictionnaire()
     if (!erreur) {
         // La fenêtre paraît entre la lecture et le décodage, pour que le titre se voie.
         show();
-        fenetreMontree()->show();
+        if (vueReduite_ && plateforme_.placeDonneeParLeBureau())
+            vueReduite_->occupeLaPlace();
+        else
+            fenetreMontree()->show();
         // Le joueur peut taper aussitôt, même après le dialogue d'accord.
         fenetreMontree()->activateWindow();
         repaint();

@@ -5,6 +5,7 @@
 #include "MotLong.h"
 #include "PlateformeFactice.h"
 #include "TexteMode.h"
+#include "VueReduite.h"
 
 #include <QApplication>
 #include <QFile>
@@ -258,6 +259,26 @@ private Q_SLOTS:
         ecran.fenetre->Form_Load();
         QCOMPARE(ecran.fenetre->echelle(), 560 / 768.0);
         ecran.fenetre->FinCmd_Click();
+    }
+
+    // Là où le bureau seul connaît la place (Wayland), la vue réduite prend toute celle
+    // qu'il lui donne et y fait tenir le plateau entier, centré.
+    void laVueQuiOccupeLaPlaceYFaitTenirLePlateau()
+    {
+        QWidget plateau;
+        plateau.resize(1024, 768);
+        VueReduite vue(&plateau, 0.5);
+        vue.occupeLaPlace();
+        QVERIFY(QTest::qWaitForWindowExposed(&vue));
+        for (const QSize taille : { QSize(700, 560), QSize(900, 500), QSize(1200, 1000) }) {
+            vue.resize(taille);
+            QTRY_COMPARE(vue.size(), taille);
+            const double attendue
+                = std::min({ 1.0, taille.width() / 1024.0, taille.height() / 768.0 });
+            QCOMPARE(vue.transform().m11(), attendue);
+            const QRect montre = vue.mapFromScene(QRectF(0, 0, 1024, 768)).boundingRect();
+            QVERIFY(vue.viewport()->rect().adjusted(-1, -1, 1, 1).contains(montre));
+        }
     }
 };
 
