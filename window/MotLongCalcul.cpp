@@ -17,6 +17,10 @@ namespace {
 constexpr double EchellePoliceNombres = 0.84; // pixels par point
 // Décalage d'une étiquette dans son disque que la règle prend pour le milieu.
 constexpr int HautMilieuNombre = 30;
+// Au-delà de six caractères, un nombre ne tient plus en largeur dans un disque de 32 pixels :
+// il s'écrit sur deux lignes, dans une police étroite de cette taille en pixels.
+constexpr qsizetype LongueurSurUneLigne = 6;
+constexpr int PoliceDeuxLignes = 8;
 
 constexpr int MarqueurLigne5 = 2475;
 constexpr int MarqueurAuDessus = 45;
@@ -35,6 +39,17 @@ QString MotLong::texteNombre(double x) const
 
 void MotLong::poseNombre(Etiquette* nombre, const QString& legende)
 {
+    // Un nombre trop long pour une ligne s'écrit en deux moitiés l'une sous l'autre,
+    // centrées, pour se lire en entier.
+    if (legende.size() > LongueurSurUneLigne) {
+        const qsizetype moitie = (legende.size() + 1) / 2;
+        nombre->setCaption(legende.left(moitie) + QLatin1Char('\n') + legende.mid(moitie));
+        QFont police(QStringLiteral("arial narrow"));
+        police.setPixelSize(PoliceDeuxLignes);
+        nombre->setFont(police);
+        nombre->Move(0, 0);
+        return;
+    }
     nombre->setCaption(legende);
     const Nombres::StyleNombre style
         = Nombres::styleNombre(static_cast<std::size_t>(legende.size()));

@@ -328,8 +328,8 @@ private Q_SLOTS:
         partie.nombre(50);
         partie.operation('*');
         partie.nombre(25);
-        // Tous les chiffres, sans exposant : le résultat se relit tel qu'il s'affiche.
-        QCOMPARE(f.Chlbl[11]->Caption(), QStringLiteral("35156250000"));
+        // Tous les chiffres, sans exposant, en deux moitiés l'une sous l'autre.
+        QCOMPARE(f.Chlbl[11]->Caption(), QStringLiteral("351562\n50000"));
         QCOMPARE(f.chiffres.calcul.LigneCalcul(), 6);
     }
 
@@ -447,6 +447,42 @@ private Q_SLOTS:
             QVERIFY(!partie.annuleActif(k));
         QVERIFY(f.ChiffresJouerCmd->isHidden());
         QVERIFY(f.ChiffresAnnulerCmd->isHidden());
+    }
+
+    // Les grands résultats se lisent en entier dans leur disque de 32 pixels : sur deux
+    // lignes au-delà de sept caractères, chacune dans la largeur du disque.
+    void unGrandResultatSeLitEnEntier()
+    {
+        Essai partie;
+        partie.joueTirage({ 100, 75, 50, 25, 10, 9 }, 999);
+        MotLong& f = partie.f();
+        const auto verifieDisque = [&f](int n, const QString& attendu) {
+            const Etiquette* nombre = f.Chlbl[n];
+            QCOMPARE(nombre->Caption().remove(QLatin1Char('\n')), attendu);
+            const QStringList lignes = nombre->Caption().split(QLatin1Char('\n'));
+            const QFontMetrics mesure(nombre->font());
+            QVERIFY(mesure.height() >= 9);
+            QVERIFY(int(lignes.size()) * mesure.lineSpacing() <= f.CerclePic[n]->height());
+            for (const QString& ligne : lignes)
+                QVERIFY2(
+                    mesure.horizontalAdvance(ligne) <= f.CerclePic[n]->width(), qPrintable(ligne));
+        };
+        // 100 × 75, puis × 50, × 25, × 10 en enchaînant.
+        f.Chlbl_Click(1);
+        f.OPgrand_Click(3);
+        f.Chlbl_Click(2);
+        for (int plaque : { 3, 4, 5 }) {
+            f.OPgrand_Click(3);
+            f.Chlbl_Click(plaque);
+        }
+        verifieDisque(7, QStringLiteral("7500"));
+        verifieDisque(9, QStringLiteral("9375000"));
+        verifieDisque(10, QStringLiteral("93750000"));
+        // ÷ 9 est refusé : le résultat coupé aux centièmes clignote, onze caractères.
+        f.OPgrand_Click(4);
+        f.Chlbl_Click(6);
+        QVERIFY(!f.chiffres.calcul.RésultatValide());
+        verifieDisque(11, QStringLiteral("10416666,66"));
     }
 
     void lHorlogeProposeLaSixiemePlaqueSansLigne()

@@ -1,6 +1,7 @@
 // Photographie un tour de chiffres joué par programme, sur des tirages choisis : les
 // plaques qui arrivent, les rouleaux qui tournent, une ligne refusée qui clignote, les
-// solutions de l'ordinateur à parcourir, et un tirage sans solution exacte.
+// solutions de l'ordinateur à parcourir, un tirage sans solution exacte et de très grands
+// résultats.
 // Usage : quarnel-captures-chiffres DOSSIER (sous un écran, réel ou virtuel).
 #include "Captures.h"
 #include "MotLong.h"
@@ -78,6 +79,22 @@ int main(int argc, char* argv[])
             f.ChiffresJouerCmd_Click();
             attends(400);
             photo("chiffres-sans-solution.png");
+
+            // Troisième tour : 100 75 75 50 50 25, tout multiplié jusqu'à 35 156 250 000 :
+            // les grands nombres s'écrivent sur deux lignes de leur disque.
+            plateforme.prevoit({ 100, 75, 75, 50, 50, 25 }, 999);
+            f.TirageChiffresCmd_Click();
+            attendsQue(finDesRouleaux);
+            attends(400);
+            nombre(100);
+            operation(3);
+            nombre(75);
+            for (int valeur : { 75, 50, 50, 25 }) {
+                operation(3);
+                nombre(valeur);
+            }
+            attends(400);
+            photo("chiffres-grand-resultat.png");
             return 0;
         });
 }
