@@ -36,9 +36,23 @@ void surSignal(int)
         garde->signale();
 }
 
-void installeSignaux(MotLong& fenetre)
+// Les signaux sont pris dès le début du programme : un signal qui arrive avant que la
+// fenêtre existe attend dans le tube, et la sortie du jeu le traite dès qu'elle peut.
+void installeSignaux()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, tubeSignaux) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = surSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+        sigaction(signal, &action, nullptr);
+}
+
+void relieSignaux(MotLong& fenetre)
+{
+    if (tubeSignaux[1] < 0)
         return;
     auto* notificateur = new QSocketNotifier(tubeSignaux[1], QSocketNotifier::Read, &fenetre);
     QObject::connect(notificateur, &QSocketNotifier::activated, &fenetre, [&fenetre] {
@@ -46,12 +60,6 @@ void installeSignaux(MotLong& fenetre)
         [[maybe_unused]] const auto lu = ::read(tubeSignaux[1], &octet, 1);
         fenetre.FinCmd_Click();
     });
-    struct sigaction action = {};
-    action.sa_handler = surSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
-        sigaction(signal, &action, nullptr);
 }
 
 } // namespace
@@ -66,6 +74,7 @@ int main(int argc, char* argv[])
             stderr);
         return 1;
     }
+    installeSignaux();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quarnel"));
     QApplication::setApplicationName(QStringLiteral("Quarnel"));
@@ -84,7 +93,7 @@ int main(int argc, char* argv[])
     });
     garde = &gardeSortie;
     MotLong fenetre(plateforme);
-    installeSignaux(fenetre);
+    relieSignaux(fenetre);
     fenetre.Form_Load();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,24 +26,34 @@ class TestProgramme : public QObject {
 private Q_SLOTS:
     void unSignalDeFinPasseParLaSortieDuJeu_data()
     {
+        // Une attente nulle : le signal part au premier bruitage du titre, que le journal des
+        // sons note ; ainsi il tombe pendant le titre même sur une machine lente.
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("attenteMs");
-        QTest::newRow("SIGTERM pendant le titre") << int(SIGTERM) << 300;
+        QTest::newRow("SIGTERM pendant le titre") << int(SIGTERM) << 0;
         QTest::newRow("SIGTERM pendant la pause après le titre") << int(SIGTERM) << 4200;
         QTest::newRow("Ctrl-C une fois le plateau prêt") << int(SIGINT) << 6000;
         // Le terminal ou la session qui se ferme.
-        QTest::newRow("SIGHUP pendant le titre") << int(SIGHUP) << 300;
+        QTest::newRow("SIGHUP pendant le titre") << int(SIGHUP) << 0;
         QTest::newRow("SIGHUP une fois le plateau prêt") << int(SIGHUP) << 6000;
     }
     void unSignalDeFinPasseParLaSortieDuJeu()
     {
         QFETCH(int, signal);
         QFETCH(int, attenteMs);
+        QTemporaryDir dossier;
+        const QString journal = dossier.filePath(QStringLiteral("sons.txt"));
+        QProcessEnvironment environnement = environnementSansEcran();
+        environnement.insert(QStringLiteral("QUARNEL_JOURNAL_SONS"), journal);
         QProcess jeu;
-        jeu.setProcessEnvironment(environnementSansEcran());
+        jeu.setProcessEnvironment(environnement);
         jeu.start(QStringLiteral(QUARNEL_BIN_DIR "/quarnel"), {});
         QVERIFY(jeu.waitForStarted());
-        QVERIFY(!jeu.waitForFinished(attenteMs));
+        if (attenteMs == 0)
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(journal).size() > 0, 15000);
+        else
+            QVERIFY(!jeu.waitForFinished(attenteMs));
+        QCOMPARE(jeu.state(), QProcess::Running);
         QElapsedTimer reponse;
         reponse.start();
         ::kill(static_cast<pid_t>(jeu.processId()), signal);
