@@ -51,6 +51,14 @@ static_assert(total() == SacLettres::NbTuiles);
 
 namespace SacLettres {
 
+double hasardPourTuile(int tuile)
+{
+    // Le milieu de l'intervalle de la tuile : loin des bords, où l'arrondi hésiterait.
+    constexpr int NbConsonnes = NbTuiles - DerniereVoyelle;
+    return tuile <= DerniereVoyelle ? (tuile - 1 + 0.5) / DerniereVoyelle
+                                    : (tuile - DerniereVoyelle - 1 + 0.5) / NbConsonnes;
+}
+
 int tuilePour(int Index, double x)
 {
     constexpr int NbConsonnes = NbTuiles - DerniereVoyelle;

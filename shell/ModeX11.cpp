@@ -85,48 +85,57 @@ RRMode modeDeLaSortie(const XRRScreenResources* ressources, const XRROutputInfo*
 
 } // namespace
 
+namespace {
+
+// La connexion au serveur X, ses ressources XRandR et la sortie qui montre le jeu, allumée ;
+// `affichage` reste nul quand l'une manque.
+struct SortieOuverte {
+    Connexion connexion;
+    std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> ressources { nullptr,
+        XRRFreeScreenResources };
+    std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> infoSortie { nullptr,
+        XRRFreeOutputInfo };
+    Display* affichage = nullptr;
+    Window racine = None;
+
+    SortieOuverte()
+    {
+        Display* x = connexion.affichage;
+        int evenement = 0, erreur = 0;
+        if (!x || !XRRQueryExtension(x, &evenement, &erreur))
+            return;
+        racine = DefaultRootWindow(x);
+        ressources.reset(XRRGetScreenResourcesCurrent(x, racine));
+        if (!ressources)
+            return;
+        const RROutput sortie = sortieDuJeu(x, racine, ressources.get());
+        if (sortie == None)
+            return;
+        infoSortie.reset(XRRGetOutputInfo(x, ressources.get(), sortie));
+        if (infoSortie && infoSortie->crtc != None)
+            affichage = x;
+    }
+};
+
+} // namespace
+
 bool modeOffertX11(const ReglesEcran::ModeAffichage& voulu)
 {
-    Connexion connexion;
-    Display* affichage = connexion.affichage;
-    int evenement = 0, erreur = 0;
-    if (!affichage || !XRRQueryExtension(affichage, &evenement, &erreur))
-        return false;
-    const Window racine = DefaultRootWindow(affichage);
-    std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> ressources(
-        XRRGetScreenResourcesCurrent(affichage, racine), XRRFreeScreenResources);
-    if (!ressources)
-        return false;
-    const RROutput sortie = sortieDuJeu(affichage, racine, ressources.get());
-    if (sortie == None)
-        return false;
-    std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> infoSortie(
-        XRRGetOutputInfo(affichage, ressources.get(), sortie), XRRFreeOutputInfo);
-    return infoSortie && infoSortie->crtc != None
-        && modeDeLaSortie(ressources.get(), infoSortie.get(), voulu) != None;
+    const SortieOuverte ouverte;
+    return ouverte.affichage
+        && modeDeLaSortie(ouverte.ressources.get(), ouverte.infoSortie.get(), voulu) != None;
 }
 
 bool appliqueModeX11(const ReglesEcran::ModeAffichage& voulu)
 {
-    Connexion connexion;
-    Display* affichage = connexion.affichage;
-    int evenement = 0, erreur = 0;
-    if (!affichage || !XRRQueryExtension(affichage, &evenement, &erreur))
+    const SortieOuverte ouverte;
+    Display* affichage = ouverte.affichage;
+    if (!affichage)
         return false;
-    const Window racine = DefaultRootWindow(affichage);
+    const Window racine = ouverte.racine;
     const int ecran = DefaultScreen(affichage);
-
-    std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> ressources(
-        XRRGetScreenResourcesCurrent(affichage, racine), XRRFreeScreenResources);
-    if (!ressources)
-        return false;
-    const RROutput sortie = sortieDuJeu(affichage, racine, ressources.get());
-    if (sortie == None)
-        return false;
-    std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> infoSortie(
-        XRRGetOutputInfo(affichage, ressources.get(), sortie), XRRFreeOutputInfo);
-    if (!infoSortie || infoSortie->crtc == None)
-        return false;
+    const auto& ressources = ouverte.ressources;
+    const auto& infoSortie = ouverte.infoSortie;
     std::unique_ptr<XRRCrtcInfo, decltype(&XRRFreeCrtcInfo)> crtc(
         XRRGetCrtcInfo(affichage, ressources.get(), infoSortie->crtc), XRRFreeCrtcInfo);
     if (!crtc)

@@ -4,11 +4,13 @@
 
 #include "MotLong.h"
 #include "PlateformeFactice.h"
+#include "SacLettres.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 inline MinuterieFactice& factice(const std::unique_ptr<HiResTimer>& minuterie)
 {
@@ -37,6 +39,30 @@ struct PartieFenetre {
     }
 
     MotLong& f() { return *fenetre; }
+
+    // Tire les tuiles données, chacune avec le bouton de son genre.
+    void tire(const std::vector<int>& tuiles)
+    {
+        for (int t : tuiles) {
+            plateforme.tirages.push_back(SacLettres::hasardPourTuile(t));
+            f().TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
+        }
+    }
+
+    // Les minuteries des rouleaux battent jusqu'à l'arrêt du dernier.
+    void finitRouleaux()
+    {
+        MotLong& m = f();
+        for (bool actif = true; actif;) {
+            actif = false;
+            for (auto* minuterie : { &m.CompteTimer1, &m.CompteTimer2, &m.CompteTimer3 }) {
+                if ((*minuterie)->Enabled()) {
+                    actif = true;
+                    factice(*minuterie).declenche();
+                }
+            }
+        }
+    }
 
     int compte(const char* bruitage) const
     {

@@ -38,19 +38,13 @@ struct Essai : PartieFenetre {
     }
     MotLong& f() { return partie.f(); }
 
-    static double valeurPour(int tuile)
-    {
-        return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
-                                                    : (tuile - 90 + 0.5) / 109.0;
-    }
-
     // M A I S O N S E T, puis « maisons » proposé : plus court que le mot de l'ordinateur,
     // que les tuiles écrivent ensuite.
     void joueMaisons()
     {
         f().TirageLettresCmd_Click();
         for (int t : { 128, 1, 49, 168, 65, 138, 169, 19, 180 }) {
-            partie.plateforme.tirages.push_back(valeurPour(t));
+            partie.plateforme.tirages.push_back(SacLettres::hasardPourTuile(t));
             f().TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
         }
         for (const char* c = "maisons"; *c; ++c) {

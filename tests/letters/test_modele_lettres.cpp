@@ -15,18 +15,12 @@ TourLettres::Sac sacDuJeu()
     return sac;
 }
 
-// Le hasard qui fait sortir la tuile t du sac, pour le bouton de son genre.
-double hasardPour(int t)
-{
-    return t <= SacLettres::DerniereVoyelle ? (t - 1 + 0.5) / 89.0 : (t - 90 + 0.5) / 109.0;
-}
-
 // Tire ces tuiles du sac, dans l'ordre.
 void tire(TourLettres& tour, std::initializer_list<int> tuiles)
 {
     const TourLettres::Sac sac = sacDuJeu();
     for (int t : tuiles) {
-        const double x = hasardPour(t);
+        const double x = SacLettres::hasardPourTuile(t);
         tour.tire(t <= SacLettres::DerniereVoyelle ? 1 : 0, sac, [x] { return x; });
     }
 }
@@ -71,8 +65,9 @@ private Q_SLOTS:
         TourLettres tour;
         const TourLettres::Sac sac = sacDuJeu();
         // La tuile 90 sort, puis le hasard la redésigne deux fois avant d'en donner une autre.
-        std::vector<double> hasards { hasardPour(90), hasardPour(90), hasardPour(90),
-            hasardPour(91) };
+        std::vector<double> hasards { SacLettres::hasardPourTuile(90),
+            SacLettres::hasardPourTuile(90), SacLettres::hasardPourTuile(90),
+            SacLettres::hasardPourTuile(91) };
         std::size_t i = 0;
         const auto suivant = [&] { return hasards.at(i++); };
         QCOMPARE(tour.tire(0, sac, suivant), std::optional<int>(0));

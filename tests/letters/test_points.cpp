@@ -51,6 +51,14 @@ private Q_SLOTS:
         QCOMPARE(SacLettres::tuilePour(index, x), tuile);
     }
 
+    void chaqueTuileSeRetrouveParSonTirage()
+    {
+        for (int tuile = 1; tuile <= SacLettres::NbTuiles; ++tuile) {
+            const int index = tuile <= SacLettres::DerniereVoyelle ? 1 : 0;
+            QCOMPARE(SacLettres::tuilePour(index, SacLettres::hasardPourTuile(tuile)), tuile);
+        }
+    }
+
     void lePourcentageEtLaVitesseDuPersonnage_data()
     {
         QTest::addColumn<int>("joueur");

@@ -13,22 +13,6 @@ using namespace Constantes;
 namespace {
 
 struct Essai : PartieFenetre {
-    // La valeur du hasard qui fait sortir cette tuile.
-    static double valeurPour(int tuile)
-    {
-        return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
-                                                    : (tuile - 90 + 0.5) / 109.0;
-    }
-
-    // Tire les tuiles données, chacune avec le bouton de son genre.
-    void tire(const std::vector<int>& tuiles)
-    {
-        for (int t : tuiles) {
-            plateforme.tirages.push_back(valeurPour(t));
-            f().TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
-        }
-    }
-
     // Clique, pour chaque lettre du mot, la première tuile libre qui la porte.
     void epelle(const char* mot)
     {
@@ -95,8 +79,9 @@ private Q_SLOTS:
         Essai partie;
         partie.f().TirageLettresCmd_Click();
         partie.oublie();
-        const double premiere = Essai::valeurPour(90);
-        partie.plateforme.tirages = { premiere, premiere, premiere, Essai::valeurPour(144) };
+        const double premiere = SacLettres::hasardPourTuile(90);
+        partie.plateforme.tirages
+            = { premiere, premiere, premiere, SacLettres::hasardPourTuile(144) };
         partie.plateforme.semis = 0;
         partie.f().TirageCmd_Click(0);
         partie.f().TirageCmd_Click(0);

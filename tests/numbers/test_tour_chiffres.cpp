@@ -29,23 +29,6 @@ struct Essai : PartieFenetre {
         finitRouleaux();
     }
 
-    // Les minuteries des rouleaux battent jusqu'à l'arrêt du dernier.
-    void finitRouleaux()
-    {
-        MotLong& m = f();
-        for (;;) {
-            bool actif = false;
-            for (auto* minuterie : { &m.CompteTimer1, &m.CompteTimer2, &m.CompteTimer3 }) {
-                if ((*minuterie)->Enabled()) {
-                    actif = true;
-                    factice(*minuterie).declenche();
-                }
-            }
-            if (!actif)
-                return;
-        }
-    }
-
     // Clique le premier nombre actif qui porte cette légende.
     void nombre(const QString& legende)
     {

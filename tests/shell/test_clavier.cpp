@@ -18,25 +18,6 @@ struct Essai : PartieFenetre {
     }
     void tape(const QString& texte) { QTest::keyClicks(fenetre.get(), texte); }
 
-    // La valeur du hasard qui fait sortir cette tuile du sac.
-    static double valeurPour(int tuile)
-    {
-        return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
-                                                    : (tuile - 90 + 0.5) / 109.0;
-    }
-
-    void finitRouleaux()
-    {
-        for (bool actif = true; actif;) {
-            actif = false;
-            for (auto* minuterie : { &f().CompteTimer1, &f().CompteTimer2, &f().CompteTimer3 })
-                if ((*minuterie)->Enabled()) {
-                    actif = true;
-                    factice(*minuterie).declenche();
-                }
-        }
-    }
-
     // Un tour de chiffres lancé par la touche N, jusqu'à l'ouverture du côté du joueur.
     void chiffresAuClavier(const std::vector<int>& plaques, int cible)
     {
@@ -65,11 +46,11 @@ private Q_SLOTS:
         // C, V : consonne et voyelle, comme les boutons ; la dernière à la barre d'espace.
         for (int i = 0; i < 8; ++i) {
             const int tuile = TirageMaisons[i];
-            partie.plateforme.tirages.push_back(Essai::valeurPour(tuile));
+            partie.plateforme.tirages.push_back(SacLettres::hasardPourTuile(tuile));
             partie.touche(tuile <= SacLettres::DerniereVoyelle ? Qt::Key_V : Qt::Key_C);
         }
         QCOMPARE(f.lettres.TuilesTirées()[7], TirageMaisons[7]);
-        partie.plateforme.tirages.push_back(Essai::valeurPour(TirageMaisons[8]));
+        partie.plateforme.tirages.push_back(SacLettres::hasardPourTuile(TirageMaisons[8]));
         partie.touche(Qt::Key_Space);
         QVERIFY(f.lettres.LettresPrêtes());
         QCOMPARE(QString::fromStdString(f.lettres.LettresTirées()), QStringLiteral("maisonset"));
@@ -112,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(!f.lettres.MotJoué());
         // Sans lettre dans la ligne du mot, le retour arrière et Échap ne font rien.
         for (int tuile : TirageMaisons)
-            partie.plateforme.tirages.push_back(Essai::valeurPour(tuile));
+            partie.plateforme.tirages.push_back(SacLettres::hasardPourTuile(tuile));
         partie.touche(Qt::Key_Space);
         partie.touche(Qt::Key_Backspace);
         partie.touche(Qt::Key_Escape);
@@ -127,7 +108,8 @@ private Q_SLOTS:
         Essai partie;
         MotLong& f = partie.f();
         partie.touche(Qt::Key_L);
-        partie.plateforme.tirages = { Essai::valeurPour(128), Essai::valeurPour(1) };
+        partie.plateforme.tirages
+            = { SacLettres::hasardPourTuile(128), SacLettres::hasardPourTuile(1) };
         // Pendant que la consonne glisse vers sa case, le joueur tape déjà V.
         partie.plateforme.aLaProchainePasse = [&partie] { partie.touche(Qt::Key_V); };
         partie.touche(Qt::Key_C);

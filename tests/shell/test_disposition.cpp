@@ -97,34 +97,6 @@ struct Essai : PartieFenetre {
         }
         return trouves;
     }
-
-    static double valeurPour(int tuile)
-    {
-        return tuile <= SacLettres::DerniereVoyelle ? (tuile - 1 + 0.5) / 89.0
-                                                    : (tuile - 90 + 0.5) / 109.0;
-    }
-
-    void tire(const std::vector<int>& tuiles)
-    {
-        for (int t : tuiles) {
-            plateforme.tirages.push_back(valeurPour(t));
-            f().TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
-        }
-    }
-
-    void finitRouleaux()
-    {
-        MotLong& m = f();
-        for (bool actif = true; actif;) {
-            actif = false;
-            for (auto* minuterie : { &m.CompteTimer1, &m.CompteTimer2, &m.CompteTimer3 }) {
-                if ((*minuterie)->Enabled()) {
-                    actif = true;
-                    factice(*minuterie).declenche();
-                }
-            }
-        }
-    }
 };
 
 } // namespace
