@@ -30,8 +30,4 @@ struct TourChiffres {
     // Le calcul du joueur, et le clignotement d'une ligne refusée.
     CalculChiffres calcul;
     std::int16_t CompteClignote = 0;
-
-    // Le calcul a été proposé : un seul envoi par tour, qu'il vienne du bouton, d'une
-    // ligne qui atteint la cible ou de l'horloge.
-    bool CalculJoué = false;
 };

@@ -42,10 +42,10 @@ public:
     virtual QString dossierApplication() const = 0;
 
     virtual std::unique_ptr<HiResTimer> creeMinuterie() = 0;
-    // Pause synchrone : rien ne bouge pendant ce temps.
-    virtual void pause(int ms) = 0;
-    // Laisse passer les événements en attente (dessins, clics, impulsions).
-    virtual void laissePasser() = 0;
+    // La suite d'une animation : `suite` sera appelée par la boucle d'événements dans `ms`
+    // millisecondes, sans que rien n'attende d'ici là. Les suites de même échéance passent
+    // dans l'ordre de leur demande.
+    virtual void apres(int ms, std::function<void()> suite) = 0;
     // Horloge monotone, en millisecondes depuis une origine quelconque : pour les
     // animations qui doivent tenir un rythme réel quand les impulsions prennent du retard.
     virtual double maintenantMs() const = 0;

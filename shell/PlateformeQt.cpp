@@ -16,12 +16,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -94,34 +92,11 @@ std::unique_ptr<HiResTimer> PlateformeQt::creeMinuterie()
     return std::make_unique<MinuterieQt>();
 }
 
-namespace {
-volatile std::sig_atomic_t signalRecu = 0;
-// Une pause dort par tranches, pour qu'un signal de fin n'attende jamais plus que ça.
-constexpr int TrancheMs = 10;
-} // namespace
-
-void PlateformeQt::noteSignal()
+void PlateformeQt::apres(int ms, std::function<void()> suite)
 {
-    signalRecu = 1;
-}
-
-void PlateformeQt::pause(int ms)
-{
-    QElapsedTimer ecoule;
-    ecoule.start();
-    for (qint64 reste = ms; reste > 0; reste = ms - ecoule.elapsed()) {
-        if (signalRecu) {
-            // Le signal attend la boucle d'événements : qu'il y passe maintenant.
-            QCoreApplication::processEvents();
-            return;
-        }
-        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(reste, TrancheMs)));
-    }
-}
-
-void PlateformeQt::laissePasser()
-{
-    QCoreApplication::processEvents();
+    // Une minuterie précise : les pas de quelques millisecondes des animations tiennent leur
+    // rythme.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &contexte_, std::move(suite));
 }
 
 double PlateformeQt::maintenantMs() const

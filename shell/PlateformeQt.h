@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QObject>
 
 #include <cstdio>
 #include <memory>
@@ -23,8 +24,7 @@ public:
 
     QString dossierApplication() const override;
     std::unique_ptr<HiResTimer> creeMinuterie() override;
-    void pause(int ms) override;
-    void laissePasser() override;
+    void apres(int ms, std::function<void()> suite) override;
     double maintenantMs() const override;
     void joueSon(const QString& fichier) override;
     void fixeCouleurTexteGris(QColor couleur) override;
@@ -41,10 +41,6 @@ public:
     double hasard() override;
     void signaleErreur(const QString& titre, const QString& message) override;
     void termine(int statut) override;
-
-    // Un signal de fin est arrivé : les pauses en cours s'interrompent pour le traiter.
-    // Sûr dans un gestionnaire de signal.
-    static void noteSignal();
 
     // Un réglage lu tel qu'écrit. Une virgule sans guillemets fait lire une liste au
     // fichier de réglages : ses morceaux sont remis bout à bout, pour qu'une adresse ainsi
@@ -67,4 +63,6 @@ private:
     std::optional<ReglesEcran::ModeAffichage> modeARendre_;
     std::mt19937_64 hasard_;
     QElapsedTimer horloge_;
+    // Les suites des animations vivent avec la plateforme : aucune ne part après elle.
+    QObject contexte_;
 };

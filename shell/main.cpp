@@ -29,7 +29,6 @@ constexpr auto DelaiSortieForcee = std::chrono::milliseconds(2500);
 // réveiller la boucle d'événements, qui lancera la sortie du jeu, et la garde.
 void surSignal(int)
 {
-    PlateformeQt::noteSignal();
     const char octet = 1;
     [[maybe_unused]] const auto ecrit = ::write(tubeSignaux[0], &octet, 1);
     if (garde)

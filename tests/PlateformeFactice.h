@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <utility>
@@ -38,12 +39,31 @@ public:
     {
         return std::make_unique<MinuterieFactice>();
     }
-    void pause(int ms) override { pauses.push_back(ms); }
-    void laissePasser() override
+    // Les suites passent tout de suite, dans l'ordre de leurs échéances sur un temps
+    // virtuel, sans qu'aucun test attende : la première demande les fait toutes passer, celles
+    // qu'elles demandent à leur tour compris. Un clic prévu par `aLaProchainePasse` arrive
+    // avant la prochaine suite, comme un clic du joueur au milieu d'une animation.
+    void apres(int ms, std::function<void()> suite) override
     {
-        ++passages;
-        if (auto action = std::exchange(aLaProchainePasse, nullptr))
-            action();
+        pauses.push_back(ms);
+        echeancier_.push_back({ virtuel_ + ms, numero_++, std::move(suite) });
+        if (enCours_)
+            return;
+        enCours_ = true;
+        while (!echeancier_.empty()) {
+            const auto prochaine = std::min_element(
+                echeancier_.begin(), echeancier_.end(), [](const Echeance& a, const Echeance& b) {
+                    return std::pair(a.quand, a.numero) < std::pair(b.quand, b.numero);
+                });
+            Echeance echeance = std::move(*prochaine);
+            echeancier_.erase(prochaine);
+            virtuel_ = echeance.quand;
+            ++passages;
+            if (auto action = std::exchange(aLaProchainePasse, nullptr))
+                action();
+            echeance.suite();
+        }
+        enCours_ = false;
     }
     double maintenantMs() const override { return instant; }
     void joueSon(const QString& fichier) override
@@ -116,6 +136,15 @@ public:
     std::vector<double> tirages; // les valeurs que rendra hasard(), dans l'ordre
 
 private:
+    struct Echeance {
+        double quand;
+        long numero;
+        std::function<void()> suite;
+    };
+    std::vector<Echeance> echeancier_;
+    double virtuel_ = 0;
+    long numero_ = 0;
+    bool enCours_ = false;
     QString dossier_;
     std::mt19937 suite_ { 20261212 }; // au-delà des valeurs prévues, une suite fixe
 };

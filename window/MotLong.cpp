@@ -1,6 +1,7 @@
-// La fenêtre du jeu : démarrage, sortie et pas des animations synchrones.
+// La fenêtre du jeu : démarrage, sortie, et ce qui arrive pendant une animation.
 #include "MotLong.h"
 
+#include "AfficheForm.h"
 #include "CopieImage.h"
 #include "SacLettres.h"
 #include "VueReduite.h"
@@ -47,7 +48,13 @@ MotLong::~MotLong() = default;
 
 void MotLong::Form_Load()
 {
-    PrépareEcran();
+    // Le dialogue d'accord au changement de mode, s'il faut le montrer, répond par la boucle
+    // d'événements : le démarrage reprend à sa réponse.
+    PrépareEcran([this] { suiteDuDemarrage(); });
+}
+
+void MotLong::suiteDuDemarrage()
+{
     if (enSortie_)
         return;
     plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
@@ -82,26 +89,43 @@ void MotLong::Form_Load()
     // Du titre jusqu'au mur des lettres, un clic ou une touche achève le démarrage d'un
     // coup : le dictionnaire est lu et vérifié en entier, le mur tombe avec ses bruitages.
     demarrageEnCours_ = true;
-    if (!chargeDictionnaire())
+    const std::optional<QString> erreur = chargeDictionnaire();
+    Chorégraphie titre = choregraphie();
+    for (int k = 0; k < lettresDuTitre_; ++k)
+        titre.puis(glisseTuileTitre(k).etape());
+    if (erreur) {
+        // Un fichier abîmé se découvre en le décodant : le titre va jusqu'où le décodage est
+        // allé, puis le jeu dit pourquoi il s'arrête.
+        std::move(titre).lance([this, message = *erreur] { dictionnaireFautif(message); });
         return;
-
-    if (!titreAbrege_)
-        attends(PauseApresTitreMs);
-
-    LettresMurPic->setTop(MurLeve);
-    LettresMurPic->show();
-    baisseMur(LettresMurPic, &titreAbrege_);
-    joue("Chute");
-
-    PrésenteImg->hide();
-    for (int i = 0; i < 9; ++i) {
-        TiragePic[i]->setLeft(TuileEnAttente);
-        LettresLbl[i]->setCaption(QString());
     }
+    std::move(titre)
+        .si([this] { return !titreAbrege_; },
+            [this] { return choregraphie().attend(PauseApresTitreMs); })
+        .fait([this] {
+            LettresMurPic->setTop(MurLeve);
+            LettresMurPic->show();
+        })
+        .puis(baisseMur(LettresMurPic, &titreAbrege_).etape())
+        .fait([this] {
+            joue("Chute");
+            PrésenteImg->hide();
+            for (int i = 0; i < 9; ++i) {
+                TiragePic[i]->setLeft(TuileEnAttente);
+                LettresLbl[i]->setCaption(QString());
+            }
+            paveBoite(LettresFondPic, TextureAccueil);
+        })
+        .si([this] { return !titreAbrege_; },
+            [this] { return choregraphie().attend(PauseApresMurMs); })
+        .lance([this] { finDuTitre(); });
+}
 
-    paveBoite(LettresFondPic, TextureAccueil);
-    if (!titreAbrege_)
-        attends(PauseApresMurMs);
+void MotLong::finDuTitre()
+{
+    // Une sortie demandée pendant le titre l'a emporté : rien ne démarre plus.
+    if (enSortie_)
+        return;
     demarrageEnCours_ = false;
     TexteDico = std::string();
 
@@ -129,6 +153,10 @@ void MotLong::Form_Load()
 void MotLong::FinCmd_Click()
 {
     enSortie_ = true;
+    if (accord_) {
+        accord_->Fermeture = nullptr;
+        accord_->hide();
+    }
     plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
     // Le délai du double-clic n'est remis que s'il a été changé : une sortie
     // pendant le démarrage ne doit pas le mettre à zéro.
@@ -167,18 +195,18 @@ void MotLong::paveBoite(BoiteImage* boite, const QImage& texture)
     boite->Refresh();
 }
 
-void MotLong::laissePasser()
+Chorégraphie::Etape MotLong::retenu(Chorégraphie&& choregraphie)
 {
-    plateforme_.laissePasser();
+    return retenue_.etape(std::move(choregraphie));
 }
 
-void MotLong::attends(int ms)
+std::function<void()> MotLong::entree(std::function<void()> traitement)
 {
-    plateforme_.pause(ms);
-}
-
-void MotLong::pasVisible()
-{
-    laissePasser();
-    attends(PasMinimalMs);
+    // Ce qui arrive pendant une animation qui retient tout passe à sa fin, dans l'ordre.
+    return [this, traitement = std::move(traitement)] {
+        if (retenue_.enCours())
+            retenue_.ensuite(traitement);
+        else
+            traitement();
+    };
 }

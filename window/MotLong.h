@@ -3,6 +3,7 @@
 // méthodes sont rangées par sujet dans les fichiers MotLong*.cpp de ce dossier.
 #pragma once
 
+#include "Choregraphie.h"
 #include "Controles.h"
 #include "Dictionnaire.h"
 #include "Partie.h"
@@ -22,6 +23,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,7 @@ struct PlateauChiffres {
     std::array<QImage, 10> CompteChiffres;
 };
 
+class AfficheForm;
 class VueReduite;
 class BulleDefinition;
 struct EtatDefinitions;
@@ -130,22 +133,30 @@ public:
     void ChiffresDéveloppe();
     void SolutionsCmd_Click(int Index);
 
-    // Scores : la partie compte le tour, les totaux montent point par point jusqu'aux siens.
-    void AffichePoints(const ResultatTour& résultat);
+    // Scores : la partie compte le tour, les totaux montent point par point jusqu'aux siens,
+    // puis la suite.
+    void AffichePoints(const ResultatTour& résultat, const std::function<void()>& suite = {});
     void LettresClignote();
     void ChiffresClignote();
 
-    // Murs et secousses.
-    void GèreMur();
-    void ChiffresMursDescend();
-    void ChiffresMur2Ouvre();
-    void ChiffresMur3Ouvre();
+    // Murs et secousses : les chorégraphies, à lancer ou à enchaîner.
+    Chorégraphie GèreMur();
+    Chorégraphie ChiffresMursDescend();
+    Chorégraphie ChiffresMur2Ouvre();
+    Chorégraphie ChiffresMur3Ouvre();
+
+    // Vrai pendant qu'une tuile glisse ou remonte, qu'elle redescend au tirage, ou qu'une
+    // animation retient tout (secousse, envol, feu, décompte) : ce qui arrive attend.
+    bool animationEnCours() const
+    {
+        return retenue_.enCours() || glissade_.enCours() || retour_.enCours();
+    }
 
     // Bruitages : le chemin du bruitage à jouer, sans extension, puis la lecture.
     void JoueBruit();
 
     // Écran : le mode lu au démarrage, changé avec l'accord du joueur, ou le plateau réduit.
-    void PrépareEcran();
+    void PrépareEcran(const std::function<void()>& suite);
     void RestaureEcran();
 
     // --- État de la partie ---------------------------------------------------
@@ -167,12 +178,8 @@ public:
     std::array<std::int32_t, Dictionnaire::NbBlocs> BlocFin {};
     std::string TexteDico; // le fichier tel que lu, libéré après le démarrage
 
-    // Le tour de lettres en cours ; pendant qu'une lettre glisse vers sa case, qu'un tirage
-    // automatique attend la fin de la glissade, que les tuiles redescendent.
+    // Le tour de lettres en cours.
     TourLettres lettres;
-    bool TirageEnCours = false;
-    bool autoEnAttente = false;
-    bool RetourEnCours = false;
 
     // Le tour de chiffres en cours.
     TourChiffres chiffres;
@@ -263,8 +270,10 @@ private:
     void chargeImagesDecor();
 
     // Démarrage.
-    bool chargeDictionnaire();
-    void glisseTuileTitre(int k);
+    std::optional<QString> chargeDictionnaire();
+    void dictionnaireFautif(const QString& message);
+    Chorégraphie glisseTuileTitre(int k);
+    int lettresDuTitre_ = 0; // une par étape du décodage
     void construitImagesAnimees();
     void paveBoite(BoiteImage* boite, const QImage& texture);
 
@@ -276,6 +285,7 @@ private:
 
     // Tirage des chiffres et rouleaux.
     void montrePlaque(int position);
+    Chorégraphie montreLesPlaques();
     void tickRouleau(int k);
     void dessineRouleau(int k);
     void regleMinuteriesRouleaux();
@@ -293,22 +303,32 @@ private:
 
     // Lettres : le tour fini en une valeur, et la glissade d'une tuile vers le mot.
     ResultatTour resultatLettres(const TourLettres::Verdict& verdict) const;
-    void monteTuile(int k, int caseMot);
+    Chorégraphie monteTuile(int k, int caseMot);
 
     // Tuiles et scores.
-    void bougeTuile(int Index, int left, int top, bool laissePasserChaquePas);
-    void bruleCase(int k);
+    Chorégraphie bougeTuile(int Index, int left, int top);
+    Chorégraphie redescendTuile(int k);
+    Chorégraphie reprendLesTuiles();
+    Chorégraphie bruleCase(int k);
     void afficheNombre(int nombre, int premierePlace, int places, int modele);
 
     // Murs ; une descente s'achève d'un coup quand `abrege` le demande.
-    void monteMur(BoiteImage* mur);
-    void baisseMur(BoiteImage* mur, const bool* abrege = nullptr);
-    void secoue(int fois, int amplitude, const std::function<int(int)>& pause);
+    Chorégraphie monteMur(BoiteImage* mur);
+    Chorégraphie baisseMur(BoiteImage* mur, const bool* abrege = nullptr);
+    Chorégraphie secoue(int fois, int amplitude, const std::function<int(int)>& pause);
+    Chorégraphie pauseAvantMur();
 
-    // Pas d'animation : laisser passer les événements, puis attendre.
-    void laissePasser();
-    void attends(int ms);
-    void pasVisible();
+    // Les animations, menées par la boucle d'événements. Pendant les unes, le jeu ne prend
+    // rien : clics, touches et battements de l'horloge attendent leur fin (`retenue_`),
+    // comme pendant une secousse ou le décompte des points. La glissade d'une lettre tirée et
+    // le retour des tuiles vers le tirage laissent passer les clics, que leurs traitements
+    // jugent ; les touches, elles, attendent que les tuiles soient posées.
+    Chorégraphie choregraphie() { return Chorégraphie(plateforme_); }
+    Chorégraphie::Etape retenu(Chorégraphie&& choregraphie);
+    std::function<void()> entree(std::function<void()> traitement);
+    Mouvement retenue_;
+    Mouvement glissade_;
+    Mouvement retour_;
     void joue(const char* bruitage);
 
     // Le clavier : chaque touche passe par le traitement du contrôle qu'elle remplace.
@@ -318,7 +338,7 @@ private:
         QString texte;
     };
     void installeClavier();
-    bool animationEnCours() const;
+    Mouvement* mouvementEnCours();
     void traiteTouches();
     void toucheClavier(const Touche& touche);
     void toucheLettres(int code, QChar lettre);
@@ -329,7 +349,6 @@ private:
     void termineNombre();
     std::deque<Touche> touchesEnAttente_;
     bool touchesEnCours_ = false;
-    QTimer* relanceTouches_ = nullptr;
     QTimer* finNombre_ = nullptr;
     QString nombreTape_;
     bool demarrageEnCours_ = false;
@@ -343,9 +362,13 @@ private:
     int statutSortie_ = 0; // 1 quand le jeu n'a pas pu démarrer
     bool modeChangé_ = false; // le jeu a changé le mode d'écran : à remettre en sortant
     // Le dialogue d'accord au changement de mode, puis le changement : refusé, le jeu finit ;
-    // inchangé (le système n'a pas pu), le plateau se réduit.
+    // inchangé (le système n'a pas pu), le plateau se réduit. La réponse arrive par la
+    // boucle d'événements, puis la suite du démarrage.
     enum class AccordMode { Refusé, Changé, Inchangé };
-    AccordMode demandeLeMode();
+    void demandeLeMode(const std::function<void(AccordMode)>& reponse);
+    std::unique_ptr<AfficheForm> accord_;
+    void suiteDuDemarrage();
+    void finDuTitre();
     void reduitLePlateau(const ReglesEcran::ModeAffichage& lu);
     // Sur un petit écran figé, la vue réduite qui montre la fenêtre.
     std::unique_ptr<VueReduite> vueReduite_;

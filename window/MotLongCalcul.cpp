@@ -193,10 +193,9 @@ void MotLong::ChiffresJouerCmd_Click()
 {
     TourChiffres& t = chiffres;
     // Le bouton, une ligne qui atteint la cible et l'horloge peuvent proposer le calcul
-    // au même moment : il n'est compté qu'une fois.
-    if (t.CalculJoué || !jeuChiffres())
+    // l'un après l'autre : il n'est compté qu'une fois, celle qui finit le calcul.
+    if (t.calcul.fini() || !jeuChiffres())
         return;
-    t.CalculJoué = true;
 
     RejouerCmd->hide();
     // Une ligne refusée qui clignote encore ne doit pas rendre la main au joueur
@@ -214,14 +213,16 @@ void MotLong::ChiffresJouerCmd_Click()
     ChiffresFondPic->Refresh();
 
     listeDesSolutions();
-    ChiffresMur2Ouvre();
-    attends(PauseAvantVerdictMs);
-    joue(résultat.égalité() ? "Applause2" : "Rire2");
-    AffichePoints(résultat);
-
-    TirageChiffresCmd->show();
-    TirageLettresCmd->show();
-    RejouerCmd->show();
+    ChiffresMur2Ouvre()
+        .puis(retenu(choregraphie().attend(PauseAvantVerdictMs)))
+        .fait([this, égalité = résultat.égalité()] { joue(égalité ? "Applause2" : "Rire2"); })
+        .puis(
+            [this, résultat](const Chorégraphie::Suite& suite) { AffichePoints(résultat, suite); })
+        .lance([this] {
+            TirageChiffresCmd->show();
+            TirageLettresCmd->show();
+            RejouerCmd->show();
+        });
 }
 
 PointsChiffres::PointsTour MotLong::ChiffresPoints() const

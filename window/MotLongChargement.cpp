@@ -7,10 +7,11 @@
 
 using namespace Constantes;
 
-bool MotLong::chargeDictionnaire()
+std::optional<QString> MotLong::chargeDictionnaire()
 {
     const QString chemin = plateforme_.dossierApplication() + QStringLiteral("/Dico.txt");
     auto erreur = Dictionnaire::litFichier(QFile::encodeName(chemin).toStdString(), TexteDico);
+    lettresDuTitre_ = 0;
     if (!erreur) {
         // La fenêtre paraît entre la lecture et le décodage, pour que le titre se voie.
         show();
@@ -21,44 +22,41 @@ bool MotLong::chargeDictionnaire()
         // Le joueur peut taper aussitôt, même après le dialogue d'accord.
         fenetreMontree()->activateWindow();
         repaint();
-        // Une lettre du titre glisse à chaque étape du décodage.
-        int lettreTitre = 0;
-        erreur = Dictionnaire::decode(
-            TexteDico, Dico, [this, &lettreTitre](int) { glisseTuileTitre(lettreTitre++); });
+        // Le décodage entier tient en quelques dizaines de millisecondes : il se fait d'un
+        // trait, et une lettre du titre glissera pour chacune de ses étapes franchies.
+        erreur = Dictionnaire::decode(TexteDico, Dico, [this](int) { ++lettresDuTitre_; });
     }
     if (!erreur)
-        return true;
+        return std::nullopt;
+    TexteDico = std::string();
+    return QString::fromStdString(
+        Dictionnaire::messageErreur(*erreur, QFile::encodeName(chemin).toStdString()));
+}
 
+void MotLong::dictionnaireFautif(const QString& message)
+{
     // Sans dictionnaire, pas de partie possible : le joueur sait pourquoi, puis
     // la sortie habituelle remet chaque réglage en place.
-    TexteDico = std::string();
-    const QString message = QString::fromStdString(
-        Dictionnaire::messageErreur(*erreur, QFile::encodeName(chemin).toStdString()));
     plateforme_.signaleErreur(QStringLiteral("Quarnel"),
         message
             + QStringLiteral(
                 "\n\nRéinstallez le jeu pour retrouver ce fichier. Le jeu va se fermer."));
     statutSortie_ = 1;
     FinCmd_Click();
-    return false;
 }
 
-void MotLong::glisseTuileTitre(int k)
+Chorégraphie MotLong::glisseTuileTitre(int k)
 {
+    // Un titre abrégé pose ses tuiles d'un coup, sans leur bruitage ; abrégé pendant une
+    // glissade, il pose la tuile à sa case.
     BoiteImage* tuile = TiragePic[k];
-    tuile->ZOrder();
-    // Un titre abrégé pose ses tuiles d'un coup, sans leur bruitage.
-    if (titreAbrege_) {
-        tuile->setLeft(caseTuile(k));
-        return;
-    }
-    joue("Projector");
-    while (tuile->Left() < caseTuile(k)) {
-        if (titreAbrege_) {
-            tuile->setLeft(caseTuile(k));
-            break;
-        }
-        tuile->setLeft(tuile->Left() + PasTuile);
-        pasVisible();
-    }
+    return choregraphie()
+        .fait([this, tuile] {
+            tuile->ZOrder();
+            if (!titreAbrege_)
+                joue("Projector");
+        })
+        .tantQue([this, tuile, k] { return !titreAbrege_ && tuile->Left() < caseTuile(k); },
+            [tuile] { tuile->setLeft(tuile->Left() + PasTuile); }, PasMinimalMs)
+        .fait([tuile, k] { tuile->setLeft(std::max(tuile->Left(), caseTuile(k))); });
 }

@@ -14,8 +14,6 @@ namespace {
 // Un nombre tapé dont la fin peut encore venir (« 7 » quand « 75 » est là) attend ce
 // temps-là, ou la touche suivante.
 constexpr int AttenteNombreMs = 600;
-// Une touche qui attend la fin d'une animation lancée à la souris retente à ce rythme.
-constexpr int RelanceToucheMs = 20;
 
 // La lettre de base d'une touche : é, è, ê, à, ç… comptent pour leur lettre sans accent.
 QChar lettreDeBase(const QString& texte)
@@ -39,10 +37,6 @@ void MotLong::installeClavier()
     // Toutes les touches frappées dans la fenêtre passent par ici, quel que soit le
     // contrôle qui a le focus (la liste des mots en garderait sinon les lettres).
     qApp->installEventFilter(this);
-    relanceTouches_ = new QTimer(this);
-    relanceTouches_->setSingleShot(true);
-    relanceTouches_->setInterval(RelanceToucheMs);
-    QObject::connect(relanceTouches_, &QTimer::timeout, this, [this] { traiteTouches(); });
     finNombre_ = new QTimer(this);
     finNombre_->setSingleShot(true);
     finNombre_->setInterval(AttenteNombreMs);
@@ -95,25 +89,29 @@ bool MotLong::eventFilter(QObject* cible, QEvent* evenement)
     return true;
 }
 
-bool MotLong::animationEnCours() const
+Mouvement* MotLong::mouvementEnCours()
 {
-    // Une fois les neuf lettres tirées, le drapeau du tirage reste levé pour refuser tout
-    // nouveau tirage : il ne dit plus qu'une lettre glisse.
-    return (TirageEnCours && !lettres.LettresPrêtes()) || RetourEnCours;
+    for (Mouvement* mouvement : { &retenue_, &glissade_, &retour_ }) {
+        if (mouvement->enCours())
+            return mouvement;
+    }
+    return nullptr;
 }
 
 void MotLong::traiteTouches()
 {
     // Une touche à la fois, dans l'ordre de frappe : celles qui arrivent pendant le
-    // mouvement d'une tuile attendent qu'elle soit posée.
+    // mouvement d'une tuile, d'un mur qui retient tout ou du décompte attendent sa fin. Une
+    // touche dont l'animation finit avant qu'elle rende la main laisse la suivante à cette
+    // boucle.
     if (touchesEnCours_)
         return;
-    if (animationEnCours()) {
-        relanceTouches_->start();
-        return;
-    }
     touchesEnCours_ = true;
     while (!touchesEnAttente_.empty() && !enSortie_) {
+        if (Mouvement* mouvement = mouvementEnCours()) {
+            mouvement->ensuite([this] { traiteTouches(); });
+            break;
+        }
         const Touche touche = touchesEnAttente_.front();
         touchesEnAttente_.pop_front();
         toucheClavier(touche);
@@ -189,19 +187,18 @@ void MotLong::toucheLettres(int k, QChar lettre)
 
 void MotLong::retireDerniereLettre()
 {
-    if (RetourEnCours)
-        return;
-    // La tuile de la dernière case remplie de la ligne du mot redescend à sa case.
-    if (const std::optional<int> tuile = lettres.reprendDerniere()) {
-        RetourEnCours = true;
-        TiragePic[*tuile]->ZOrder();
-        bougeTuile(*tuile, caseTuile(*tuile), LigneTirage, false);
-        RetourEnCours = false;
-    }
-    if (lettres.NbLettresMot() == 0) {
-        LettresAnnulerCmd->hide();
-        LettresJouerCmd->hide();
-    }
+    // La tuile de la dernière case remplie de la ligne du mot redescend à sa case ; rien ne
+    // se prend avant qu'elle y soit.
+    Chorégraphie retour = choregraphie();
+    if (const std::optional<int> tuile = lettres.reprendDerniere())
+        retour.fait([this, k = *tuile] { TiragePic[k]->ZOrder(); })
+            .puis(retenu(bougeTuile(*tuile, caseTuile(*tuile), LigneTirage)));
+    std::move(retour).lance([this] {
+        if (lettres.NbLettresMot() == 0) {
+            LettresAnnulerCmd->hide();
+            LettresJouerCmd->hide();
+        }
+    });
 }
 
 void MotLong::toucheChiffres(int k, const QString& texte)

@@ -31,22 +31,23 @@ void MotLong::RejouerCmd_Click()
     repaint();
     GifTimer->setInterval(IntervalleAnimationMs);
 
-    if (ChiffresMurPic->Top() == MurLeve) {
-        ChiffresMursDescend();
-        baisseMur(ChiffresMurPic);
-        joue("Chute");
-    }
-    if (LettresMurPic->Top() == MurLeve) {
-        baisseMur(LettresMurPic);
-        joue("Chute");
-    }
-    secoue(10, 60, [](int i) { return 20 - i; });
+    choregraphie()
+        .si([this] { return ChiffresMurPic->Top() == MurLeve; },
+            [this] {
+                return ChiffresMursDescend().puis(baisseMur(ChiffresMurPic).etape()).fait([this] {
+                    joue("Chute");
+                });
+            })
+        .si([this] { return LettresMurPic->Top() == MurLeve; },
+            [this] { return baisseMur(LettresMurPic).fait([this] { joue("Chute"); }); })
+        .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape())
+        .lance([this] {
+            for (int i = 1; i <= 6; ++i)
+                Chlbl[i]->setCaption(QString());
+            for (int k = 1; k <= 4; ++k)
+                OPgrand[k]->hide();
 
-    for (int i = 1; i <= 6; ++i)
-        Chlbl[i]->setCaption(QString());
-    for (int k = 1; k <= 4; ++k)
-        OPgrand[k]->hide();
-
-    TirageLettresCmd->show();
-    TirageChiffresCmd->show();
+            TirageLettresCmd->show();
+            TirageChiffresCmd->show();
+        });
 }

@@ -10,61 +10,71 @@ using namespace Constantes;
 
 namespace {
 constexpr int PauseApresChangementMs = 2000;
-// Le dialogue attend le joueur sans occuper le processeur pour rien.
-constexpr int PasAttenteDialogueMs = 10;
 } // namespace
 
-void MotLong::PrépareEcran()
+void MotLong::PrépareEcran(const std::function<void()>& suite)
 {
     const ReglesEcran::ModeAffichage lu = plateforme_.modeAffichage();
     modChangeRes.ModeEcran = lu;
     modChangeRes.ModeInitial = lu;
-    if (!ReglesEcran::changementNecessaire(lu))
+    if (!ReglesEcran::changementNecessaire(lu)) {
+        suite();
         return;
+    }
     // Demander un changement que l'écran ne peut pas faire (Wayland, écran mis à l'échelle,
     // mode absent) ferait finir le jeu sur un refus pour rien : le plateau se réduit d'office.
     const ReglesEcran::ModeAffichage voulu { static_cast<std::int16_t>(
                                                  ReglesEcran::ColonnesFenetre),
         static_cast<std::int16_t>(ReglesEcran::LignesFenetre), lu.profondeur, lu.frequence };
-    if (plateforme_.modePossible(voulu) && demandeLeMode() != AccordMode::Inchangé)
+    if (!plateforme_.modePossible(voulu)) {
+        reduitLePlateau(lu);
+        suite();
         return;
-    reduitLePlateau(lu);
+    }
+    demandeLeMode([this, lu, suite](AccordMode accord) {
+        if (accord == AccordMode::Refusé)
+            return;
+        if (accord == AccordMode::Inchangé)
+            reduitLePlateau(lu);
+        suite();
+    });
 }
 
-MotLong::AccordMode MotLong::demandeLeMode()
+void MotLong::demandeLeMode(const std::function<void(AccordMode)>& reponse)
 {
-    AfficheForm AfficheForm(plateforme_.dossierApplication());
-    bool refus = false;
-    const auto refuse = [this, &refus] {
+    accord_ = std::make_unique<AfficheForm>(plateforme_.dossierApplication());
+    // Le dialogue ne se détruit pas dans le traitement de son propre clic ou de sa fermeture :
+    // il se cache, et la suite part de la boucle d'événements, après `ms`.
+    const auto repond = [this, reponse](AccordMode accord, int ms) {
+        accord_->hide();
+        plateforme_.apres(ms, [this, reponse, accord] {
+            accord_.reset();
+            reponse(accord);
+        });
+    };
+    const auto refuse = [this, repond] {
         // Rien n'a encore changé : il n'y a rien à remettre avant de finir.
-        refus = true;
         enSortie_ = true;
         plateforme_.termine(0);
+        repond(AccordMode::Refusé, 0);
     };
-    AfficheForm.OkOuiCmd->Click = [&AfficheForm] { AfficheForm.hide(); };
-    AfficheForm.OkNonCmd->Click = refuse;
-    AfficheForm.Fermeture = refuse;
-    AfficheForm.show();
-    AfficheForm.repaint();
-    while (AfficheForm.isVisible() && !refus && !enSortie_) {
-        laissePasser();
-        attends(PasAttenteDialogueMs);
-    }
-    AfficheForm.Fermeture = nullptr;
-    if (refus || enSortie_)
-        return AccordMode::Refusé;
-
-    const std::optional<ReglesEcran::ModeAffichage> mode
-        = modChangeRes.ChangeRes(ReglesEcran::ColonnesFenetre, ReglesEcran::LignesFenetre,
-            modChangeRes.ModeInitial.profondeur, modChangeRes.ModeInitial.frequence);
-    if (mode && mode->hauteur >= ReglesEcran::LignesFenetre && plateforme_.appliqueMode(*mode)) {
+    accord_->OkOuiCmd->Click = [this, repond] {
+        const std::optional<ReglesEcran::ModeAffichage> mode
+            = modChangeRes.ChangeRes(ReglesEcran::ColonnesFenetre, ReglesEcran::LignesFenetre,
+                modChangeRes.ModeInitial.profondeur, modChangeRes.ModeInitial.frequence);
+        if (!mode || mode->hauteur < ReglesEcran::LignesFenetre
+            || !plateforme_.appliqueMode(*mode)) {
+            repond(AccordMode::Inchangé, 0);
+            return;
+        }
         modeChangé_ = true;
-        attends(PauseApresChangementMs);
-        // La fenêtre se place d'après l'écran que Qt connaît : qu'il apprenne sa taille.
-        laissePasser();
-        return AccordMode::Changé;
-    }
-    return AccordMode::Inchangé;
+        // L'écran se pose avant que la fenêtre se place d'après lui : pendant ce temps, Qt
+        // apprend sa nouvelle taille.
+        repond(AccordMode::Changé, PauseApresChangementMs);
+    };
+    accord_->OkNonCmd->Click = refuse;
+    accord_->Fermeture = refuse;
+    accord_->show();
 }
 
 void MotLong::reduitLePlateau(const ReglesEcran::ModeAffichage& lu)

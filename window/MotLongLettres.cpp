@@ -23,69 +23,78 @@ void MotLong::TirageLettresCmd_Click()
         element->hide();
     repaint();
 
-    // Les lettres du tour précédent, encore visibles, s'envolent vers la droite.
+    // Les lettres du tour précédent, encore visibles, s'envolent vers la droite ; rien
+    // d'autre ne se prend pendant leur envol.
+    Chorégraphie envol = choregraphie();
     if (TiragePic[0]->Left() > 0 && LettresMurPic->Top() == MurLeve) {
         int premiere = 0;
         for (int i = 0; i < 9; ++i) {
             if (TiragePic[i]->Left() == PremiereCase)
                 premiere = i;
-            TiragePic[i]->setLeft(TiragePic[i]->Left() + PasEnvol);
         }
-        LettresFondPic->Refresh();
-        joue("Bonus");
-        const int passes[4][2] = { { -1, 1 }, { -1, -1 }, { 1, -1 }, { 1, 1 } };
+        envol.fait([this] {
+            for (BoiteImage* tuile : TiragePic)
+                tuile->setLeft(tuile->Left() + PasEnvol);
+            LettresFondPic->Refresh();
+            joue("Bonus");
+        });
+        static constexpr int Passes[4][2] = { { -1, 1 }, { -1, -1 }, { 1, -1 }, { 1, 1 } };
         for (int s = 0; s < NbSecousses; ++s) {
-            for (const auto& passe : passes) {
-                for (BoiteImage* tuile : TiragePic)
-                    tuile->Move(
-                        tuile->Left() + passe[0] * PasEnvol, tuile->Top() + passe[1] * PasEnvol);
-                LettresFondPic->Refresh();
-                attends(PasMinimalMs);
+            for (const auto& passe : Passes) {
+                envol
+                    .fait([this, &passe] {
+                        for (BoiteImage* tuile : TiragePic)
+                            tuile->Move(tuile->Left() + passe[0] * PasEnvol,
+                                tuile->Top() + passe[1] * PasEnvol);
+                        LettresFondPic->Refresh();
+                    })
+                    .attend(PasMinimalMs);
             }
         }
-        int pas = 15;
-        while (TiragePic[premiere]->Left() <= SortieEnvol) {
-            ++pas;
-            for (BoiteImage* tuile : TiragePic)
-                tuile->setLeft(tuile->Left() + pas);
-            LettresFondPic->Refresh();
-            attends(PasMinimalMs);
-        }
+        auto pas = std::make_shared<int>(15);
+        envol.tantQue([this, premiere] { return TiragePic[premiere]->Left() <= SortieEnvol; },
+            [this, pas] {
+                ++*pas;
+                for (BoiteImage* tuile : TiragePic)
+                    tuile->setLeft(tuile->Left() + *pas);
+                LettresFondPic->Refresh();
+            },
+            PasMinimalMs);
     }
-    for (BoiteImage* tuile : TiragePic)
-        tuile->Move(TuileEnAttente, LigneTirage);
-    lettres = {};
-    TirageEnCours = false;
-    autoEnAttente = false;
-    RetourEnCours = false;
 
-    GèreMur();
+    choregraphie()
+        .puis(retenu(std::move(envol)))
+        .fait([this] {
+            for (BoiteImage* tuile : TiragePic)
+                tuile->Move(TuileEnAttente, LigneTirage);
+            lettres = {};
+        })
+        .puis(GèreMur().etape())
+        .lance([this] {
+            LettresAnnulerCmd->hide();
+            LettresJouerCmd->hide();
+            AutoCmd->show();
+            TirageCmd[0]->show();
+            TirageCmd[1]->show();
 
-    LettresAnnulerCmd->hide();
-    LettresJouerCmd->hide();
-    AutoCmd->show();
-    TirageCmd[0]->show();
-    TirageCmd[1]->show();
-
-    demarreChrono();
-    for (BoiteImage* tuile : TiragePic)
-        tuile->setEnabled(true);
+            demarreChrono();
+            for (BoiteImage* tuile : TiragePic)
+                tuile->setEnabled(true);
+        });
 }
 
 void MotLong::TirageCmd_Click(int Index)
 {
-    if (TirageEnCours || lettres.LettresPrêtes())
+    // Une lettre à la fois : pendant qu'une tuile glisse, les autres tirages sont refusés.
+    if (glissade_.enCours() || lettres.LettresPrêtes())
         return;
-    TirageEnCours = true;
     // Une tuile déjà sortie se remet dans le sac : chaque tirage sème le hasard à nouveau.
     const std::optional<int> place = lettres.tire(Index, Sac, [this] {
         plateforme_.semeHasard();
         return plateforme_.hasard();
     });
-    if (!place) {
-        TirageEnCours = false;
+    if (!place)
         return;
-    }
     const int k = *place;
 
     if (lettres.LettresPrêtes()) {
@@ -98,26 +107,14 @@ void MotLong::TirageCmd_Click(int Index)
     BoiteImage* tuile = TiragePic[k];
     tuile->ZOrder();
     joue("Projector");
-    while (tuile->Left() < caseTuile(k)) {
-        tuile->setLeft(tuile->Left() + PasTuile);
-        pasVisible();
-    }
-
-    if (lettres.LettresPrêtes()) {
-        autoEnAttente = false;
-        LettresCherche();
-        RejouerCmd->show();
-        // Une fois les neuf lettres tirées, le drapeau reste levé : tout nouveau tirage
-        // est refusé.
-        return;
-    }
-    TirageEnCours = false;
-
-    // Un tirage automatique demandé pendant la glissade reprend maintenant.
-    if (autoEnAttente) {
-        autoEnAttente = false;
-        AutoCmd_Click();
-    }
+    glissade_.lance(choregraphie().tantQue([tuile, k] { return tuile->Left() < caseTuile(k); },
+                        [tuile] { tuile->setLeft(tuile->Left() + PasTuile); }, PasMinimalMs),
+        [this] {
+            if (lettres.LettresPrêtes()) {
+                LettresCherche();
+                RejouerCmd->show();
+            }
+        });
 }
 
 void MotLong::AutoCmd_Click()
@@ -127,13 +124,16 @@ void MotLong::AutoCmd_Click()
         bouton->Refresh();
     }
     // Pendant la glissade d'une lettre, chaque tirage serait refusé et le tour
-    // resterait incomplet : le tirage automatique attend la fin de la glissade.
-    if (TirageEnCours && !lettres.LettresPrêtes()) {
-        autoEnAttente = true;
+    // resterait incomplet : le tirage automatique reprend à la fin de la glissade, et chaque
+    // lettre attend que la précédente soit posée.
+    if (glissade_.enCours()) {
+        glissade_.ensuite([this] { AutoCmd_Click(); });
         return;
     }
-    while (!lettres.LettresPrêtes() && !TirageEnCours)
+    if (!lettres.LettresPrêtes())
         TirageCmd_Click(lettres.indexAutomatique());
+    if (!lettres.LettresPrêtes())
+        glissade_.ensuite([this] { AutoCmd_Click(); });
 }
 
 void MotLong::LettresCherche()

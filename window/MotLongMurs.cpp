@@ -7,104 +7,125 @@ namespace {
 constexpr int PauseAvantMurMs = 300;
 } // namespace
 
-void MotLong::baisseMur(BoiteImage* mur, const bool* abrege)
+Chorégraphie MotLong::baisseMur(BoiteImage* mur, const bool* abrege)
 {
-    mur->ZOrder();
-    joue("Descend");
-    // L'arrivée se juge en twips, jamais sur la position arrondie à l'écran.
-    while (mur->Top() < MurBaisse) {
-        if (abrege && *abrege) {
-            mur->setTop(MurBaisse);
-            break;
-        }
-        laissePasser();
-        mur->setTop(std::min(mur->Top() + PasMur, MurBaisse));
-        attends(PauseMurMs);
-    }
+    // L'arrivée se juge en twips, jamais sur la position arrondie à l'écran ; un titre abrégé
+    // pose le mur d'un coup.
+    return choregraphie()
+        .fait([this, mur] {
+            mur->ZOrder();
+            joue("Descend");
+        })
+        .tantQue([mur, abrege] { return mur->Top() < MurBaisse && !(abrege && *abrege); },
+            [mur] { mur->setTop(std::min(mur->Top() + PasMur, MurBaisse)); }, PauseMurMs)
+        .fait([mur] { mur->setTop(MurBaisse); });
 }
 
-void MotLong::monteMur(BoiteImage* mur)
+Chorégraphie MotLong::monteMur(BoiteImage* mur)
 {
-    mur->ZOrder();
-    joue("Descend");
-    while (mur->Top() > MurLeve) {
-        laissePasser();
-        mur->setTop(std::max(mur->Top() - PasMur, MurLeve));
-        attends(PauseMurMs);
-    }
+    return choregraphie()
+        .fait([this, mur] {
+            mur->ZOrder();
+            joue("Descend");
+        })
+        .tantQue([mur] { return mur->Top() > MurLeve; },
+            [mur] { mur->setTop(std::max(mur->Top() - PasMur, MurLeve)); }, PauseMurMs);
 }
 
-void MotLong::secoue(int fois, int amplitude, const std::function<int(int)>& pause)
+Chorégraphie MotLong::secoue(int fois, int amplitude, const std::function<int(int)>& pause)
 {
     const int decalage = enPixels(amplitude);
+    Chorégraphie secousses = choregraphie();
     for (int i = 1; i <= fois; ++i) {
-        move(x(), y() + decalage);
-        repaint();
-        attends(pause(i));
-        move(x(), y() - decalage);
-        repaint();
-        attends(pause(i));
+        for (const int sens : { 1, -1 }) {
+            secousses
+                .fait([this, sens, decalage] {
+                    move(x(), y() + sens * decalage);
+                    repaint();
+                })
+                .attend(pause(i));
+        }
     }
+    // La fenêtre tremble sans rien prendre : ce que le joueur fait pendant ce temps passe
+    // après.
+    return choregraphie().puis(retenu(std::move(secousses)));
 }
 
-void MotLong::GèreMur()
+Chorégraphie MotLong::pauseAvantMur()
 {
+    return choregraphie().puis(retenu(choregraphie().attend(PauseAvantMurMs)));
+}
+
+Chorégraphie MotLong::GèreMur()
+{
+    // Chaque mur se juge au moment où il doit bouger : ce qu'un clic a changé pendant les pas
+    // d'avant compte.
     if (jeuChiffres()) {
-        if (LettresMurPic->Top() == MurLeve) {
-            baisseMur(LettresMurPic);
-            joue("Chute");
-            secoue(10, 60, [](int i) { return 20 - i; });
-        }
-        if (ChiffresMurPic->Top() == MurBaisse) {
-            attends(PauseAvantMurMs);
-            monteMur(ChiffresMurPic);
-        } else {
-            ChiffresMursDescend();
-        }
-    } else if (jeuLettres()) {
-        if (ChiffresMurPic->Top() == MurLeve) {
-            ChiffresMursDescend();
-            baisseMur(ChiffresMurPic);
-            joue("Chute");
-            secoue(10, 60, [](int) { return 20; });
-            for (int k = 1; k <= 4; ++k)
-                OPgrand[k]->hide();
-            // Les boutons des solutions ne servent plus une fois le plateau couvert.
-            SolutionsCmd[0]->hide();
-            SolutionsCmd[1]->hide();
-        }
-        if (LettresMurPic->Top() == MurBaisse) {
-            attends(PauseAvantMurMs);
-            monteMur(LettresMurPic);
-        }
+        return choregraphie()
+            .si([this] { return LettresMurPic->Top() == MurLeve; },
+                [this] {
+                    return choregraphie()
+                        .puis(baisseMur(LettresMurPic).etape())
+                        .fait([this] { joue("Chute"); })
+                        .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape());
+                })
+            .si([this] { return ChiffresMurPic->Top() == MurBaisse; },
+                [this] { return pauseAvantMur().puis(monteMur(ChiffresMurPic).etape()); },
+                [this] { return ChiffresMursDescend(); });
     }
+    if (jeuLettres()) {
+        return choregraphie()
+            .si([this] { return ChiffresMurPic->Top() == MurLeve; },
+                [this] {
+                    return choregraphie()
+                        .puis(ChiffresMursDescend().etape())
+                        .puis(baisseMur(ChiffresMurPic).etape())
+                        .fait([this] { joue("Chute"); })
+                        .puis(secoue(10, 60, [](int) { return 20; }).etape())
+                        .fait([this] {
+                            for (int k = 1; k <= 4; ++k)
+                                OPgrand[k]->hide();
+                            // Les boutons des solutions ne servent plus une fois le plateau
+                            // couvert.
+                            SolutionsCmd[0]->hide();
+                            SolutionsCmd[1]->hide();
+                        });
+                })
+            .si([this] { return LettresMurPic->Top() == MurBaisse; },
+                [this] { return pauseAvantMur().puis(monteMur(LettresMurPic).etape()); });
+    }
+    return choregraphie();
 }
 
-void MotLong::ChiffresMursDescend()
+Chorégraphie MotLong::ChiffresMursDescend()
 {
-    ChiffresMur2Pic->ZOrder();
-    ChiffresMur3Pic->ZOrder();
-    joue("Descend");
     // Pas de pause propre à ces murs : chaque pas dure au moins le minimum visible.
-    while (ChiffresMur3Pic->Top() < MurBaisse || ChiffresMur2Pic->Top() < MurBaisse) {
-        laissePasser();
-        if (ChiffresMur2Pic->Top() < MurBaisse)
-            ChiffresMur2Pic->setTop(std::min(ChiffresMur2Pic->Top() + PasMur, MurBaisse));
-        if (ChiffresMur3Pic->Top() < MurBaisse)
-            ChiffresMur3Pic->setTop(std::min(ChiffresMur3Pic->Top() + PasMur, MurBaisse));
-        attends(PasMinimalMs);
-    }
-    joue("Chute");
-    secoue(5, 30, [](int i) { return 10 - i; });
-    attends(PauseAvantMurMs);
+    return choregraphie()
+        .fait([this] {
+            ChiffresMur2Pic->ZOrder();
+            ChiffresMur3Pic->ZOrder();
+            joue("Descend");
+        })
+        .tantQue(
+            [this] {
+                return ChiffresMur3Pic->Top() < MurBaisse || ChiffresMur2Pic->Top() < MurBaisse;
+            },
+            [this] {
+                for (BoiteImage* mur : { ChiffresMur2Pic, ChiffresMur3Pic })
+                    mur->setTop(std::min(mur->Top() + PasMur, MurBaisse));
+            },
+            PasMinimalMs)
+        .fait([this] { joue("Chute"); })
+        .puis(secoue(5, 30, [](int i) { return 10 - i; }).etape())
+        .puis(pauseAvantMur().etape());
 }
 
-void MotLong::ChiffresMur2Ouvre()
+Chorégraphie MotLong::ChiffresMur2Ouvre()
 {
-    monteMur(ChiffresMur2Pic);
+    return monteMur(ChiffresMur2Pic);
 }
 
-void MotLong::ChiffresMur3Ouvre()
+Chorégraphie MotLong::ChiffresMur3Ouvre()
 {
-    monteMur(ChiffresMur3Pic);
+    return monteMur(ChiffresMur3Pic);
 }

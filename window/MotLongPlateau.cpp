@@ -201,32 +201,34 @@ void MotLong::construitHorlogeEtScores()
 
 void MotLong::relieEvenements()
 {
+    // Quitter passe toujours tout de suite ; le reste attend la fin d'une animation qui
+    // retient tout.
     FinCmd->Click = [this] { FinCmd_Click(); };
-    RejouerCmd->Click = [this] { RejouerCmd_Click(); };
-    TirageLettresCmd->Click = [this] { TirageLettresCmd_Click(); };
+    RejouerCmd->Click = entree([this] { RejouerCmd_Click(); });
+    TirageLettresCmd->Click = entree([this] { TirageLettresCmd_Click(); });
     for (int i = 0; i < 2; ++i)
-        TirageCmd[i]->Click = [this, i] { TirageCmd_Click(i); };
-    AutoCmd->Click = [this] { AutoCmd_Click(); };
+        TirageCmd[i]->Click = entree([this, i] { TirageCmd_Click(i); });
+    AutoCmd->Click = entree([this] { AutoCmd_Click(); });
     for (int i = 0; i < 9; ++i) {
-        TiragePic[i]->Click = [this, i] { TiragePic_Click(i); };
-        LettresLbl[i]->Click = [this, i] { LettresLbl_Click(i); };
+        TiragePic[i]->Click = entree([this, i] { TiragePic_Click(i); });
+        LettresLbl[i]->Click = entree([this, i] { LettresLbl_Click(i); });
     }
-    LettresAnnulerCmd->Click = [this] { LettresAnnulerCmd_Click(); };
-    LettresJouerCmd->Click = [this] { LettresJouerCmd_Click(); };
+    LettresAnnulerCmd->Click = entree([this] { LettresAnnulerCmd_Click(); });
+    LettresJouerCmd->Click = entree([this] { LettresJouerCmd_Click(); });
 
-    TirageChiffresCmd->Click = [this] { TirageChiffresCmd_Click(); };
+    TirageChiffresCmd->Click = entree([this] { TirageChiffresCmd_Click(); });
     for (int i = 1; i <= 16; ++i)
-        Chlbl[i]->Click = [this, i] { Chlbl_Click(i); };
+        Chlbl[i]->Click = entree([this, i] { Chlbl_Click(i); });
     for (int k = 1; k <= 4; ++k)
-        OPgrand[k]->Click = [this, k] { OPgrand_Click(k); };
+        OPgrand[k]->Click = entree([this, k] { OPgrand_Click(k); });
     for (int k = 1; k <= 5; ++k)
-        Annule[k]->Click = [this, k] { Annule_Click(k); };
-    ChiffresAnnulerCmd->Click = [this] { ChiffresAnnulerCmd_Click(); };
-    ChiffresJouerCmd->Click = [this] { ChiffresJouerCmd_Click(); };
+        Annule[k]->Click = entree([this, k] { Annule_Click(k); });
+    ChiffresAnnulerCmd->Click = entree([this] { ChiffresAnnulerCmd_Click(); });
+    ChiffresJouerCmd->Click = entree([this] { ChiffresJouerCmd_Click(); });
     for (int i = 0; i < 2; ++i)
-        SolutionsCmd[i]->Click = [this, i] { SolutionsCmd_Click(i); };
+        SolutionsCmd[i]->Click = entree([this, i] { SolutionsCmd_Click(i); });
 
-    ChronoTimer->surImpulsion([this] { ChronoTimer_Timer(); });
+    ChronoTimer->surImpulsion(entree([this] { ChronoTimer_Timer(); }));
     GifTimer->surImpulsion([this] { GifTimer_Timer(); });
     GifTimer2->surImpulsion([this] { GifTimer2_Timer(); });
     TimerMessage->surImpulsion([this] { TimerMessage_Timer(); });

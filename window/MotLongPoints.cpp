@@ -27,36 +27,37 @@ void MotLong::afficheNombre(int nombre, int premierePlace, int places, int model
     }
 }
 
-void MotLong::AffichePoints(const ResultatTour& résultat)
+void MotLong::AffichePoints(const ResultatTour& résultat, const std::function<void()>& suite)
 {
     // La partie compte le tour d'un coup ; l'affichage monte des anciens totaux aux
-    // nouveaux, point par point.
+    // nouveaux, point par point, et rien d'autre ne se prend pendant ce temps.
     const int avantJoueur = partie.TotalJoueur();
     const int avantOrdinateur = partie.TotalOrdinateur();
     partie.termineTour(résultat);
     const bool egalite = résultat.égalité();
-    const auto clignote = [&] {
-        if (!egalite)
-            return;
-        if (résultat.genre == ResultatTour::Genre::Chiffres)
-            ChiffresClignote();
-        else
-            LettresClignote();
+    const bool chiffresJoues = résultat.genre == ResultatTour::Genre::Chiffres;
+    const auto point = [this, egalite, chiffresJoues](int total, int premierePlace) {
+        return [this, egalite, chiffresJoues, total, premierePlace] {
+            afficheNombre(total, premierePlace, Points::PlacesTotal, ModeleTotal);
+            if (!egalite)
+                return;
+            if (chiffresJoues)
+                ChiffresClignote();
+            else
+                LettresClignote();
+        };
     };
-    for (int i = 1; i <= résultat.pointsOrdinateur; ++i) {
-        afficheNombre(avantOrdinateur + i, 4, Points::PlacesTotal, ModeleTotal);
-        clignote();
-        attends(PauseParPointMs);
-    }
-    for (int i = 1; i <= résultat.pointsJoueur; ++i) {
-        afficheNombre(avantJoueur + i, 0, Points::PlacesTotal, ModeleTotal);
-        clignote();
-        attends(PauseParPointMs);
-    }
-
-    const std::int32_t pourcentage = partie.Pourcentage();
-    afficheNombre(pourcentage, 13, Points::PlacesPourcentage, ModelePourcentage);
-    GifTimer->setInterval(Points::intervalleAnimation(pourcentage));
+    Chorégraphie decompte = choregraphie();
+    for (int i = 1; i <= résultat.pointsOrdinateur; ++i)
+        decompte.fait(point(avantOrdinateur + i, 4)).attend(PauseParPointMs);
+    for (int i = 1; i <= résultat.pointsJoueur; ++i)
+        decompte.fait(point(avantJoueur + i, 0)).attend(PauseParPointMs);
+    decompte.fait([this] {
+        const std::int32_t pourcentage = partie.Pourcentage();
+        afficheNombre(pourcentage, 13, Points::PlacesPourcentage, ModelePourcentage);
+        GifTimer->setInterval(Points::intervalleAnimation(pourcentage));
+    });
+    choregraphie().puis(retenu(std::move(decompte))).lance(suite);
 }
 
 void MotLong::LettresClignote()

@@ -14,44 +14,51 @@ constexpr int OrdreFeu[NbImagesFeu] = { 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 1, 
 
 } // namespace
 
-void MotLong::bougeTuile(int Index, int left, int top, bool laissePasserChaquePas)
+Chorégraphie MotLong::bougeTuile(int Index, int left, int top)
 {
     BoiteImage* tuile = TiragePic[Index];
-    const auto pas = [&] {
-        if (laissePasserChaquePas) {
-            pasVisible();
-        } else {
-            // Pendant qu'une tuile monte, aucun autre clic n'est traité.
-            LettresFondPic->Refresh();
-            attends(PasMinimalMs);
-        }
-    };
-    while (tuile->Top() != top) {
-        tuile->setTop(tuile->Top() + (tuile->Top() < top ? PasTuile : -PasTuile));
-        pas();
-    }
-    while (tuile->Left() != left) {
-        tuile->setLeft(tuile->Left() + (tuile->Left() < left ? PasTuile : -PasTuile));
-        pas();
-    }
+    return choregraphie()
+        .tantQue([tuile, top] { return tuile->Top() != top; },
+            [this, tuile, top] {
+                tuile->setTop(tuile->Top() + (tuile->Top() < top ? PasTuile : -PasTuile));
+                LettresFondPic->Refresh();
+            },
+            PasMinimalMs)
+        .tantQue([tuile, left] { return tuile->Left() != left; },
+            [this, tuile, left] {
+                tuile->setLeft(tuile->Left() + (tuile->Left() < left ? PasTuile : -PasTuile));
+                LettresFondPic->Refresh();
+            },
+            PasMinimalMs);
 }
 
-void MotLong::monteTuile(int k, int caseMot)
+Chorégraphie MotLong::monteTuile(int k, int caseMot)
 {
-    TiragePic[k]->ZOrder();
-    bougeTuile(k, caseTuile(caseMot), LigneMot, false);
+    // Pendant qu'une tuile monte, rien d'autre ne se prend : le clic suivant attend qu'elle
+    // soit posée.
+    return choregraphie()
+        .fait([this, k] { TiragePic[k]->ZOrder(); })
+        .puis(retenu(bougeTuile(k, caseTuile(caseMot), LigneMot)));
+}
+
+Chorégraphie MotLong::redescendTuile(int k)
+{
+    return choregraphie()
+        .fait([this, k] { TiragePic[k]->ZOrder(); })
+        .puis(bougeTuile(k, caseTuile(k), LigneTirage).etape());
 }
 
 void MotLong::TiragePic_Click(int Index)
 {
     // Les tuiles d'un tour de lettres abandonné par « Rejouer » restent à leur place sous
-    // le mur : pendant un tour de chiffres, elles ne doivent plus rien commencer.
-    if (!jeuLettres() || RetourEnCours || partie.tourFini())
+    // le mur : pendant un tour de chiffres, elles ne doivent plus rien commencer. Une fois le
+    // mot proposé, les tuiles ne servent plus qu'à l'écrire.
+    if (!jeuLettres() || retour_.enCours() || partie.tourFini() || lettres.MotJoué())
         return;
     const std::optional<int> caseMot = lettres.placeTuile(Index);
     if (!caseMot)
         return;
-    monteTuile(Index, *caseMot);
+    monteTuile(Index, *caseMot).lance();
     if (!lettres.MotJoué()) {
         LettresAnnulerCmd->show();
         LettresJouerCmd->show();
@@ -63,18 +70,22 @@ void MotLong::LettresLbl_Click(int Index)
     TiragePic_Click(Index);
 }
 
+Chorégraphie MotLong::reprendLesTuiles()
+{
+    // Les tuiles du mot redescendent une à une ; pendant ce temps, aucune ne remonte.
+    Chorégraphie retour = choregraphie();
+    for (int k : lettres.reprendTout())
+        retour.puis(redescendTuile(k).etape());
+    return choregraphie().puis(retour_.etape(std::move(retour)));
+}
+
 void MotLong::LettresAnnulerCmd_Click()
 {
     for (Image* bouton : { LettresAnnulerCmd, LettresJouerCmd }) {
         bouton->hide();
         bouton->Refresh();
     }
-    RetourEnCours = true;
-    for (int k : lettres.reprendTout()) {
-        TiragePic[k]->ZOrder();
-        bougeTuile(k, caseTuile(k), LigneTirage, true);
-    }
-    RetourEnCours = false;
+    reprendLesTuiles().lance();
 }
 
 void MotLong::LettresJouerCmd_Click()
@@ -89,20 +100,32 @@ void MotLong::LettresJouerCmd_Click()
     const TourLettres::Verdict verdict = MotExiste();
     const ResultatTour résultat = resultatLettres(verdict);
 
+    // Mot refusé : chaque tuile redescend à sa case du tirage, et sa case brûle.
+    Chorégraphie verdictMontre = choregraphie();
+    for (std::size_t c = 0; c < verdict.tuilesRendues.size(); ++c) {
+        verdictMontre.puis(redescendTuile(verdict.tuilesRendues[c]).etape())
+            .puis(bruleCase(static_cast<int>(c) + 1).etape());
+    }
     if (verdict.égalité) {
-        joue("Applause2");
-        AffichePoints(résultat);
+        verdictMontre.fait([this] { joue("Applause2"); });
     } else {
-        LettresAnnulerCmd_Click();
-        joue("Rire2");
+        verdictMontre.fait([this] {
+            for (Image* bouton : { LettresAnnulerCmd, LettresJouerCmd })
+                bouton->Refresh();
+        });
+        verdictMontre.puis(reprendLesTuiles().etape()).fait([this] { joue("Rire2"); });
         // Le mot de l'ordinateur s'écrit avec les tuiles : pour une lettre répétée,
         // la première tuile libre qui la porte.
         for (int k : lettres.écritMotOrdinateur())
-            monteTuile(k, lettres.caseDuMot(k));
-        AffichePoints(résultat);
+            verdictMontre.puis(monteTuile(k, lettres.caseDuMot(k)).etape());
     }
-    TirageLettresCmd->show();
-    TirageChiffresCmd->show();
+    std::move(verdictMontre)
+        .puis(
+            [this, résultat](const Chorégraphie::Suite& suite) { AffichePoints(résultat, suite); })
+        .lance([this] {
+            TirageLettresCmd->show();
+            TirageChiffresCmd->show();
+        });
 }
 
 TourLettres::Verdict MotLong::MotExiste()
@@ -123,15 +146,6 @@ TourLettres::Verdict MotLong::MotExiste()
         LettresList->scrollToItem(LettresList->currentItem());
         LettresList->Refresh();
         LettresRangLbl->Refresh();
-        return verdict;
-    }
-
-    // Mot refusé : chaque tuile redescend à sa case du tirage, et sa case brûle.
-    for (std::size_t c = 0; c < verdict.tuilesRendues.size(); ++c) {
-        const int k = verdict.tuilesRendues[c];
-        TiragePic[k]->ZOrder();
-        bougeTuile(k, caseTuile(k), LigneTirage, true);
-        bruleCase(static_cast<int>(c) + 1);
     }
     return verdict;
 }
@@ -153,27 +167,37 @@ ResultatTour MotLong::resultatLettres(const TourLettres::Verdict& verdict) const
     return r;
 }
 
-void MotLong::bruleCase(int k)
+Chorégraphie MotLong::bruleCase(int k)
 {
     const int x = (k - 1) * 72 + 10;
     const int y = 10;
-    const int largeur = FirePic1.width();
-    const int hauteur = FirePic1.height();
-    QImage& plateau = LettresFondPic->surface();
-    const QRect zone(x, y, largeur, hauteur);
+    const QRect zone(x, y, FirePic1.width(), FirePic1.height());
+    const auto copie = [](QImage& cible, int cx, int cy, const QImage& source, int sx, int sy,
+                           const QRect& taille, Rop rop) {
+        BitBlt(cible, cx, cy, taille.width(), taille.height(), source, sx, sy, rop);
+    };
 
-    FirePic1.fill(Qt::white);
-    BitBlt(FirePic1, 0, 0, largeur, hauteur, plateau, x, y, Rop::SrcAnd);
-    joue("Laser");
+    Chorégraphie feu = choregraphie().fait([this, zone, copie] {
+        FirePic1.fill(Qt::white);
+        copie(FirePic1, 0, 0, LettresFondPic->surface(), zone.x(), zone.y(), zone, Rop::SrcAnd);
+        joue("Laser");
+    });
     for (int i : OrdreFeu) {
-        FirePic2.fill(Qt::white);
-        BitBlt(FirePic2, 0, 0, largeur, hauteur, FirePic1, 0, 0, Rop::SrcAnd);
-        BitBlt(FirePic2, 0, 0, largeur, hauteur, FireMask[i], 0, 0, Rop::SrcAnd);
-        BitBlt(FirePic2, 0, 0, largeur, hauteur, FireSprite[i], 0, 0, Rop::SrcInvert);
-        BitBlt(plateau, x, y, largeur, hauteur, FirePic2, 0, 0, Rop::SrcCopy);
-        LettresFondPic->repaint(zone);
-        attends(PauseFeuMs);
+        feu.fait([this, i, zone, copie] {
+               FirePic2.fill(Qt::white);
+               copie(FirePic2, 0, 0, FirePic1, 0, 0, zone, Rop::SrcAnd);
+               copie(FirePic2, 0, 0, FireMask[i], 0, 0, zone, Rop::SrcAnd);
+               copie(FirePic2, 0, 0, FireSprite[i], 0, 0, zone, Rop::SrcInvert);
+               copie(LettresFondPic->surface(), zone.x(), zone.y(), FirePic2, 0, 0, zone,
+                   Rop::SrcCopy);
+               LettresFondPic->repaint(zone);
+           })
+            .attend(PauseFeuMs);
     }
-    BitBlt(plateau, x, y, largeur, hauteur, FirePic1, 0, 0, Rop::SrcCopy);
-    LettresFondPic->repaint(zone);
+    feu.fait([this, zone, copie] {
+        copie(LettresFondPic->surface(), zone.x(), zone.y(), FirePic1, 0, 0, zone, Rop::SrcCopy);
+        LettresFondPic->repaint(zone);
+    });
+    // Le feu brûle sans que rien d'autre ne se prenne.
+    return choregraphie().puis(retenu(std::move(feu)));
 }

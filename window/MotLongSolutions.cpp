@@ -22,10 +22,6 @@ int indiceOperateur(char operateur)
     }
 }
 
-// Laisser passer les événements à chaque solution relevée coûterait plus que la liste
-// elle-même quand il y en a des milliers : une fois toutes les 64 suffit à la fenêtre.
-constexpr int SolutionsParPassage = 64;
-
 } // namespace
 
 void MotLong::ChiffresDéveloppe()
@@ -64,11 +60,7 @@ void MotLong::ChiffresDéveloppe()
 void MotLong::listeDesSolutions()
 {
     TourChiffres& c = chiffres;
-    int compte = 0;
-    c.solutions = Distinctes::construitSolutionsDistinctes(c.relevé, [this, &compte] {
-        if (++compte % SolutionsParPassage == 0)
-            laissePasser();
-    });
+    c.solutions = Distinctes::construitSolutionsDistinctes(c.relevé);
     if (c.relevé.NbSolutions >= 1) {
         Distinctes::recopieSolutionsDistinctes(c.solutions, c.relevé);
         SolutionsLbl->setCaption(QStringLiteral("1 / %1").arg(c.solutions.NbSolutionsDistinctes));

@@ -1,30 +1,10 @@
 // Le tirage des chiffres : début du tour, six plaques et une cible, recherche de
-// l'ordinateur pendant que les plaques apparaissent, puis les rouleaux de la cible.
+// l'ordinateur, les plaques qui apparaissent, puis les rouleaux de la cible.
 #include "MotLong.h"
 
 #include "CopieImage.h"
 
 using namespace Constantes;
-
-namespace {
-
-// Ce que la recherche demande à la fenêtre, relayé vers ses méthodes.
-class SuiviFenetre final : public RechercheChiffres::SuiviRecherche {
-public:
-    SuiviFenetre(std::function<void(int)> plaque, std::function<void()> main)
-        : plaque_(std::move(plaque))
-        , main_(std::move(main))
-    {
-    }
-    void montrePlaque(int position) override { plaque_(position); }
-    void rendLaMain() override { main_(); }
-
-private:
-    std::function<void(int)> plaque_;
-    std::function<void()> main_;
-};
-
-} // namespace
 
 void MotLong::TirageChiffresCmd_Click()
 {
@@ -45,19 +25,19 @@ void MotLong::TirageChiffresCmd_Click()
     abandonneCalcul();
     chiffres = {};
     afficheCalcul();
-    GèreMur();
+    GèreMur().lance([this] {
+        for (int i = 6; i <= 10; ++i) {
+            OPpetit[i]->setPicture(Rien);
+            EGALpetit[i]->setPicture(Rien);
+        }
+        SolutionsCmd[0]->hide();
+        SolutionsCmd[1]->hide();
+        SolutionsLbl->hide();
+        CerclePic[FondCompteurSolutions]->hide();
+        ChiffresFondPic->Refresh();
 
-    for (int i = 6; i <= 10; ++i) {
-        OPpetit[i]->setPicture(Rien);
-        EGALpetit[i]->setPicture(Rien);
-    }
-    SolutionsCmd[0]->hide();
-    SolutionsCmd[1]->hide();
-    SolutionsLbl->hide();
-    CerclePic[FondCompteurSolutions]->hide();
-    ChiffresFondPic->Refresh();
-
-    TirageChiffresProc();
+        TirageChiffresProc();
+    });
 }
 
 void MotLong::TirageChiffresProc()
@@ -72,36 +52,42 @@ void MotLong::TirageChiffresProc()
 
     ChiffresCherche();
 
-    RouleauxCible::lanceRouleaux(chiffres.rouleaux);
-    chiffres.departRouleaux = plateforme_.maintenantMs();
-    // Les rouleaux rejouent le bruitage en attente à chaque chiffre.
-    FichierBruit = cheminBruitage("Clic");
-    regleMinuteriesRouleaux();
+    montreLesPlaques().lance([this] {
+        RouleauxCible::lanceRouleaux(chiffres.rouleaux);
+        chiffres.departRouleaux = plateforme_.maintenantMs();
+        // Les rouleaux rejouent le bruitage en attente à chaque chiffre.
+        FichierBruit = cheminBruitage("Clic");
+        regleMinuteriesRouleaux();
+    });
 }
 
 void MotLong::ChiffresCherche()
 {
-    // Le solveur trie les plaques en les montrant : le calcul les prend dans cet ordre, et
-    // chacune devient cliquable à son apparition.
-    SuiviFenetre suivi(
-        [this](int position) { montrePlaque(position); }, [this] { laissePasser(); });
+    // La recherche entière tient en quelques millisecondes, bien moins que le temps d'une
+    // plaque : elle se fait d'un trait, avant que les plaques paraissent. Le solveur les
+    // trie en ordre décroissant, et le calcul les prend dans cet ordre.
     chiffres.calcul.commence();
-    solveur_.ChiffresCherche(chiffres.Plaques, chiffres.Cible, chiffres.relevé, &suivi);
+    solveur_.ChiffresCherche(chiffres.Plaques, chiffres.Cible, chiffres.relevé);
+}
+
+Chorégraphie MotLong::montreLesPlaques()
+{
+    // Une plaque après l'autre, au rythme d'une plaque ; chacune devient cliquable à son
+    // apparition.
+    Chorégraphie plaques = choregraphie();
+    for (int position = 1; position <= 6; ++position)
+        plaques.fait([this, position] { montrePlaque(position); }).attend(PausePlaqueMs);
+    return plaques;
 }
 
 void MotLong::montrePlaque(int position)
 {
-    // La plaque est à sa place dans le tri au moment où elle se montre.
     chiffres.calcul.montrePlaque(position, chiffres.Plaques[position]);
     Chlbl[position]->setCaption(QString::number(chiffres.Plaques[position]));
     Chlbl[position]->setEnabled(true);
     Chlbl[position]->setCursor(Qt::UpArrowCursor);
     CerclePic[position]->show();
     joue("Clic");
-    // La recherche entière tient dans le temps d'une plaque : sans ce rythme, les six
-    // arriveraient ensemble.
-    laissePasser();
-    attends(PausePlaqueMs);
 }
 
 void MotLong::CompteTimer1_Timer()
@@ -174,7 +160,8 @@ void MotLong::finDesRouleaux()
     for (int k = 1; k <= 4; ++k)
         OPgrand[k]->show();
     chiffres.calcul.montreOpérateurs();
-    ChiffresMur3Ouvre();
-    demarreChrono();
-    RejouerCmd->show();
+    ChiffresMur3Ouvre().lance([this] {
+        demarreChrono();
+        RejouerCmd->show();
+    });
 }

@@ -39,15 +39,22 @@ struct Ecran {
         return nullptr;
     }
 
-    // Ce que fait le joueur quand le dialogue attend sa réponse.
-    void repond(const std::function<void(AfficheForm&)>& reponse)
+    // Ce que fera le joueur quand le dialogue attendra sa réponse.
+    void repond(std::function<void(AfficheForm&)> reponse) { reponse_ = std::move(reponse); }
+
+    // Le démarrage : le dialogue, s'il paraît, attend sans rien retenir ; le joueur répond,
+    // et le démarrage reprend par la boucle d'événements.
+    void demarre()
     {
-        plateforme.aLaProchainePasse = [reponse] {
-            AfficheForm* d = dialogue();
-            QVERIFY(d);
-            reponse(*d);
-        };
+        fenetre->Form_Load();
+        if (!reponse_)
+            return;
+        AfficheForm* d = dialogue();
+        QVERIFY(d);
+        reponse_(*d);
     }
+
+    std::function<void(AfficheForm&)> reponse_;
 };
 
 const ReglesEcran::ModeAffichage Petit { 1024, 600, 24, 60 };
@@ -64,7 +71,7 @@ private Q_SLOTS:
         Ecran ecran(Grand);
         bool dialogueVu = false;
         ecran.plateforme.aLaProchainePasse = [&] { dialogueVu = Ecran::dialogue() != nullptr; };
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         QVERIFY(!dialogueVu);
         QCOMPARE(ecran.fenetre->modChangeRes.ModeInitial, Grand);
         ecran.fenetre->FinCmd_Click();
@@ -83,7 +90,7 @@ private Q_SLOTS:
                 d.Label2->Caption(), QStringLiteral("Elle sera restituée en sortant du programme"));
             d.OkOuiCmd->Click();
         });
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         QCOMPARE(ecran.plateforme.modesAppliques,
             (std::vector<ReglesEcran::ModeAffichage> { { 1024, 768, 24, 60 } }));
         // Deux secondes pour que l'écran se pose, puis les deux secondes après le titre.
@@ -101,7 +108,7 @@ private Q_SLOTS:
     {
         Ecran ecran(Petit);
         ecran.repond([](AfficheForm& d) { d.OkOuiCmd->Click(); });
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         ecran.fenetre->close();
         QCOMPARE(ecran.plateforme.fins, 1);
         QCOMPARE(ecran.plateforme.modesAppliques,
@@ -124,7 +131,7 @@ private Q_SLOTS:
             else
                 d.OkNonCmd->Click();
         });
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         QCOMPARE(ecran.plateforme.fins, 1);
         // Rien n'a changé, rien n'est remis ; le démarrage s'est arrêté là.
         QVERIFY(ecran.plateforme.modesAppliques.empty());
@@ -164,7 +171,7 @@ private Q_SLOTS:
             for (const int touche : touches)
                 QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key(touche));
         });
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         if (accord) {
             QCOMPARE(ecran.plateforme.modesAppliques,
                 (std::vector<ReglesEcran::ModeAffichage> { { 1024, 768, 24, 60 } }));
@@ -179,9 +186,10 @@ private Q_SLOTS:
     void unSignalPendantLeDialogueFinitSansRienChanger()
     {
         Ecran ecran(Petit);
-        MotLong* f = ecran.fenetre.get();
-        ecran.plateforme.aLaProchainePasse = [f] { f->FinCmd_Click(); };
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
+        QVERIFY(Ecran::dialogue());
+        ecran.fenetre->FinCmd_Click();
+        QVERIFY(!Ecran::dialogue());
         QCOMPARE(ecran.plateforme.fins, 1);
         QVERIFY(ecran.plateforme.modesAppliques.empty());
         QVERIFY(!ecran.fenetre->GifTimer->Enabled());
@@ -205,7 +213,7 @@ private Q_SLOTS:
         Ecran ecran(mode);
         ecran.plateforme.modeAccepte = systemeAccepte;
         ecran.repond([](AfficheForm& d) { d.OkOuiCmd->Click(); });
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         QCOMPARE(int(ecran.plateforme.modesAppliques.size()), essais);
         QCOMPARE(ecran.fenetre->echelle(), 600.0 / 768);
         QVERIFY(ecran.fenetre->graphicsProxyWidget()); // logée dans la vue réduite
@@ -240,7 +248,7 @@ private Q_SLOTS:
         ecran.plateforme.disponible = disponible;
         bool demande = false;
         ecran.plateforme.aLaProchainePasse = [&demande] { demande = Ecran::dialogue() != nullptr; };
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         QVERIFY(!demande);
         QVERIFY(ecran.plateforme.modesAppliques.empty());
         QCOMPARE(ecran.plateforme.fins, 0);
@@ -256,7 +264,7 @@ private Q_SLOTS:
         ecran.plateforme.modeAccepte = false;
         ecran.plateforme.disponible = 560;
         ecran.repond([](AfficheForm& d) { d.OkOuiCmd->Click(); });
-        ecran.fenetre->Form_Load();
+        ecran.demarre();
         QCOMPARE(ecran.fenetre->echelle(), 560 / 768.0);
         ecran.fenetre->FinCmd_Click();
     }

@@ -250,6 +250,33 @@ private Q_SLOTS:
         QVERIFY(f.LettresJouerCmd->isHidden());
     }
 
+    // Pendant qu'une tuile monte, rien d'autre ne se prend : le clic sur une autre tuile et
+    // le battement de l'horloge passent quand elle est posée, dans l'ordre, sans se perdre.
+    void ceQuiArrivePendantQuUneTuileMontePasseApres()
+    {
+        Essai partie;
+        MotLong& f = partie.f();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        auto& chrono = factice(f.ChronoTimer);
+        const int avant = f.partie.horloge().secondesMontrées();
+        int lettresPendant = -1;
+        int secondesPendant = -1;
+        partie.plateforme.aLaProchainePasse = [&] {
+            f.TiragePic[1]->Click();
+            chrono.declenche();
+            lettresPendant = f.lettres.NbLettresMot();
+            secondesPendant = f.partie.horloge().secondesMontrées();
+        };
+        f.TiragePic[0]->Click();
+        QCOMPARE(lettresPendant, 1);
+        QCOMPARE(secondesPendant, avant);
+        QCOMPARE(f.lettres.MotJoueur(), std::string("ma"));
+        QCOMPARE(partie.ligneDuMot(), QStringLiteral("MA"));
+        QCOMPARE(f.partie.horloge().secondesMontrées(), avant - 1);
+        QVERIFY(!f.animationEnCours());
+    }
+
     void lesClicsHorsDuMomentSontIgnores()
     {
         Essai partie;

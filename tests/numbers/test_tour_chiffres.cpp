@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!partie.annuleActif(1));
         partie.nombre(3);
 
-        QVERIFY(f.chiffres.CalculJoué);
+        QVERIFY(f.chiffres.calcul.fini());
         QCOMPARE(f.partie.PointsJoueur(), 8);
         QCOMPARE(f.partie.PointsOrdinateur(), 8);
         QCOMPARE(f.partie.TotalJoueur(), 8);
@@ -476,7 +476,7 @@ private Q_SLOTS:
         partie.oublie();
         partie.finitHorloge();
         QCOMPARE(f.partie.horloge().secondesMontrées(), 0);
-        QVERIFY(f.chiffres.CalculJoué);
+        QVERIFY(f.chiffres.calcul.fini());
         // La valeur du joueur est la sixième plaque, 3 : loin de 803, l'ordinateur exact.
         QCOMPARE(f.partie.PointsJoueur(), 4);
         QCOMPARE(f.partie.PointsOrdinateur(), 8);
@@ -629,7 +629,7 @@ private Q_SLOTS:
         QVERIFY(f.CerclePic[7]->isHidden());
         QVERIFY(f.CerclePic[17]->isHidden());
         QVERIFY(f.SolutionsLbl->isHidden());
-        QVERIFY(!f.chiffres.CalculJoué);
+        QVERIFY(!f.chiffres.calcul.fini());
         QCOMPARE(f.chiffres.calcul.LigneCalcul(), 1);
         QCOMPARE(f.chiffres.relevé.NbSolutions, 0);
         for (int i = 1; i <= 6; ++i)

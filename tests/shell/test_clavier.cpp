@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(f.Chlbl[1]->isEnabled());
         // 100 × 8 = 800, puis + 3 enchaîné : la cible, proposée d'elle-même.
         partie.tape(QStringLiteral("100*8+3"));
-        QVERIFY(f.chiffres.CalculJoué);
+        QVERIFY(f.chiffres.calcul.fini());
         QCOMPARE(f.partie.PointsJoueur(), 8);
     }
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(f.chiffres.SolutionAffichée, 0);
         partie.tape(QStringLiteral("9+8"));
         partie.touche(Qt::Key_Return);
-        QVERIFY(f.chiffres.CalculJoué);
+        QVERIFY(f.chiffres.calcul.fini());
         const int n = f.chiffres.solutions.NbSolutionsDistinctes;
         partie.touche(Qt::Key_Left);
         QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("%1 / %1").arg(n));

@@ -130,7 +130,7 @@ private:
         } else {
             exige(f_.partie.jeu() == Partie::Jeu::Chiffres, "un tirage sans jeu");
             const TourChiffres& c = f_.chiffres;
-            exige(c.calcul.CaseCalcul() == 1 && c.calcul.LigneCalcul() == 1 && !c.CalculJoué
+            exige(c.calcul.CaseCalcul() == 1 && c.calcul.LigneCalcul() == 1 && !c.calcul.fini()
                     && c.CompteClignote == 0 && c.SolutionAffichée == 0,
                 "un tour de chiffres qui garde le calcul du tour d'avant");
             exige(f_.ChiTirLbl->Caption()

@@ -66,6 +66,13 @@ inline void attendsQue(const std::function<bool()>& condition)
         attends(20);
 }
 
+// Le démarrage mené par la boucle d'événements, jusqu'au plateau prêt.
+inline void demarre(MotLong& f)
+{
+    f.Form_Load();
+    attendsQue([&] { return f.GifTimer->Enabled(); });
+}
+
 inline void photographie(QWidget& fenetre, const QDir& dossier, const char* nom)
 {
     const QString chemin = dossier.filePath(QLatin1String(nom));

@@ -34,14 +34,15 @@ int main(int argc, char* argv[])
                 attends(250);
             };
             const auto finDesRouleaux = [&] { return f.ChronoTimer->Enabled(); };
+            const auto finDuTour = [&] { return !f.TirageChiffresCmd->isHidden(); };
 
-            f.Form_Load();
+            demarre(f);
             attends(300);
 
             // Premier tour : 75 25 10 9 8 7 pour 100, plein de solutions.
             plateforme.prevoit({ 9, 75, 7, 25, 8, 10 }, 100);
-            // Les plaques arrivent pendant la recherche, qui laisse passer les événements :
-            // la photo se prend quand la quatrième vient d'apparaître.
+            // Les plaques arrivent l'une après l'autre : la photo se prend quand la quatrième
+            // vient d'apparaître.
             QTimer guet;
             QObject::connect(&guet, &QTimer::timeout, [&] {
                 if (!f.CerclePic[4]->isHidden()) {
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
             });
             guet.start(10);
             f.TirageChiffresCmd_Click();
+            attendsQue([&] { return f.CompteTimer1->Enabled(); });
             attends(1000);
             photo("chiffres-rouleaux.png");
             attendsQue(finDesRouleaux);
@@ -63,6 +65,7 @@ int main(int argc, char* argv[])
             nombre(75);
             operation(1);
             nombre(25); // 100 : la ligne propose le calcul d'elle-même
+            attendsQue(finDuTour);
             attends(400);
             photo("chiffres-solutions.png");
 
@@ -77,6 +80,7 @@ int main(int argc, char* argv[])
             operation(1);
             nombre(75);
             f.ChiffresJouerCmd_Click();
+            attendsQue(finDuTour);
             attends(400);
             photo("chiffres-sans-solution.png");
 

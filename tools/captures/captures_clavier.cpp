@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
         argc, argv, [](MotLong& f, PlateformeScriptee& plateforme, const Photo& photo) {
             // Une touche pendant le titre l'achève d'un coup.
             QTimer::singleShot(800, [&] { frappe(f, Qt::Key_Space, QStringLiteral(" ")); });
-            f.Form_Load();
+            demarre(f);
             attends(300);
 
             // M A I S O N S E T : chaque tuile tirée par C ou V selon sa nature.

@@ -28,19 +28,24 @@ int main(int argc, char* argv[])
                     stderr, "Le Littré n'est pas installé : sudo apt install stardict-xmlittre\n");
                 return 1;
             }
-            f.Form_Load();
+            demarre(f);
             attends(300);
 
+            // Chaque tuile attend que la précédente soit posée, comme sous la main du joueur.
+            const auto posee = [&] { return !f.animationEnCours(); };
             f.TirageLettresCmd_Click();
-            attends(800);
+            attendsQue([&] { return !f.TirageCmd[0]->isHidden(); });
             for (int t : { 128, 1, 49, 168, 65, 138, 169, 19, 180 }) {
                 plateforme.prevoitTuile(t);
                 f.TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
+                attendsQue(posee);
             }
             attendsQue([&] { return f.lettres.LettresPrêtes(); });
-            for (const char* c = "maisons"; *c; ++c)
+            for (const char* c = "maisons"; *c; ++c) {
                 if (const std::optional<int> j = f.lettres.tuileLibre(char(*c - 'a' + 'A')))
                     f.TiragePic_Click(*j);
+                attendsQue(posee);
+            }
             f.LettresJouerCmd_Click();
             attendsQue([&] { return !f.TirageLettresCmd->isHidden(); });
             attends(600);

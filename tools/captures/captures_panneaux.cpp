@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 {
     return joueCaptures(
         argc, argv, [](MotLong& f, PlateformeScriptee& plateforme, const Photo& photo) {
-            f.Form_Load();
+            demarre(f);
             attends(500);
             photo("panneaux-en-ligne.png");
 
