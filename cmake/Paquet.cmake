@@ -1,6 +1,7 @@
 # Le paquet Debian, fait par CPack à partir des mêmes règles d'installation que
 # « cmake --install » :
-#   cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUARNEL_BENCH=OFF
+#   cmake -S . -B build-paquet -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUARNEL_BENCH=OFF \
+#       -DQUARNEL_ATELIER=OFF
 #   cmake --build build-paquet && (cd build-paquet && cpack -G DEB)
 # donne build-paquet/quarnel_<version>_<architecture>.deb, installé sous /usr.
 set(QUARNEL_MAINTENEUR "Mainteneurs de Quarnel <quarnel@example.org>"

@@ -50,7 +50,7 @@ drapeaux() {
 
 echo "== Paquet Debian : construction"
 cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=Release -DQUARNEL_WERROR=ON \
-    -DBUILD_TESTING=OFF -DQUARNEL_BENCH=OFF \
+    -DBUILD_TESTING=OFF -DQUARNEL_BENCH=OFF -DQUARNEL_ATELIER=OFF \
     -DCMAKE_CXX_FLAGS="$(drapeaux CPPFLAGS) $(drapeaux CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(drapeaux LDFLAGS)" >/dev/null
 cmake --build "$construction" -j"$(nproc)"
