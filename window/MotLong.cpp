@@ -92,7 +92,7 @@ void MotLong::suiteDuDemarrage()
     const std::optional<QString> erreur = chargeDictionnaire();
     Chorégraphie titre = choregraphie();
     for (int k = 0; k < lettresDuTitre_; ++k)
-        titre.puis(glisseTuileTitre(k).etape());
+        titre.puis(LettresFondPic->glisseAuTitre(k, &titreAbrege_).etape());
     if (erreur) {
         // Un fichier abîmé se découvre en le décodant : le titre va jusqu'où le décodage est
         // allé, puis le jeu dit pourquoi il s'arrête.
@@ -106,15 +106,12 @@ void MotLong::suiteDuDemarrage()
             LettresMurPic->setTop(MurLeve);
             LettresMurPic->show();
         })
-        .puis(baisseMur(LettresMurPic, &titreAbrege_).etape())
+        .puis(LettresFondPic->baisseMur(&titreAbrege_).etape())
         .fait([this] {
             joue("Chute");
             PrésenteImg->hide();
-            for (int i = 0; i < 9; ++i) {
-                TiragePic[i]->setLeft(TuileEnAttente);
-                LettresLbl[i]->setCaption(QString());
-            }
-            paveBoite(LettresFondPic, TextureAccueil);
+            LettresFondPic->remetAZero();
+            LettresFondPic->clignote(false);
         })
         .si([this] { return !titreAbrege_; },
             [this] { return choregraphie().attend(PauseApresMurMs); })

@@ -8,6 +8,7 @@
 #include "Dictionnaire.h"
 #include "Partie.h"
 #include "Plaques.h"
+#include "PlateauLettres.h"
 #include "Plateforme.h"
 #include "PointsChiffres.h"
 #include "SacLettres.h"
@@ -27,15 +28,8 @@
 #include <string>
 #include <vector>
 
-// Les éléments de chaque plateau, à part de l'état des tours : remettre un tour
-// à zéro ne peut jamais toucher un widget. La fenêtre en hérite, si bien que ses
-// traitements les nomment comme le plateau les nomme.
-struct PlateauLettres {
-    // Le plateau, son mur, les tuiles du tirage, les boutons, la liste des mots, le feu.
-    BoiteImage* LettresFondPic = nullptr;
-    BoiteImage* LettresMurPic = nullptr;
-    std::array<BoiteImage*, 9> TiragePic {};
-    std::array<Etiquette*, 9> LettresLbl {};
+// Les boutons et la liste du jeu de lettres, dans la colonne de droite de la fenêtre.
+struct CommandesLettres {
     std::array<Image*, 2> TirageCmd {};
     Image* AutoCmd = nullptr;
     Image* LettresJouerCmd = nullptr;
@@ -43,8 +37,6 @@ struct PlateauLettres {
     ListeMots* LettresList = nullptr;
     Etiquette* LettresRangLbl = nullptr;
     Etiquette* LetTirLbl = nullptr;
-    QImage FirePic1, FirePic2;
-    std::array<QImage, Constantes::NbImagesFeu> FireMask, FireSprite;
 };
 
 struct PlateauChiffres {
@@ -77,7 +69,12 @@ class VueReduite;
 class BulleDefinition;
 struct EtatDefinitions;
 
-class MotLong : public QWidget, public PlateauLettres, public PlateauChiffres {
+// La fenêtre nomme les éléments des plateaux comme les plateaux les nomment ; chaque plateau
+// les possède, les dessine et les anime.
+class MotLong : public QWidget,
+                public ElementsLettres,
+                public CommandesLettres,
+                public PlateauChiffres {
     Q_OBJECT
 
 public:
@@ -196,6 +193,9 @@ public:
     ReglesEcran::ModChangeRes modChangeRes;
 
     // --- Éléments du plateau ---------------------------------------------------
+    // Les plateaux des deux jeux.
+    PlateauLettres* LettresFondPic = nullptr;
+
     // Textures et images du décor (magasins cachés).
     QImage TexturePic, TextureMur, TextureAccueil, TextureAccueil2;
     Image* PrésenteImg = nullptr;
@@ -260,7 +260,6 @@ private:
     // Construction du plateau, par sous-système.
     void construitPlateau();
     void construitHorlogeEtScores();
-    void construitPlateauLettres();
     void construitPlateauChiffres();
     void construitPanneauxEnLigne();
     void chargePanneauxEnLigne();
@@ -272,7 +271,6 @@ private:
     // Démarrage.
     std::optional<QString> chargeDictionnaire();
     void dictionnaireFautif(const QString& message);
-    Chorégraphie glisseTuileTitre(int k);
     int lettresDuTitre_ = 0; // une par étape du décodage
     void construitImagesAnimees();
     void paveBoite(BoiteImage* boite, const QImage& texture);
@@ -301,20 +299,17 @@ private:
     void listeDesSolutions();
     ResultatTour resultatChiffres() const;
 
-    // Lettres : le tour fini en une valeur, et la glissade d'une tuile vers le mot.
+    // Lettres : le tour fini en une valeur, et la montée d'une tuile vers le mot.
     ResultatTour resultatLettres(const TourLettres::Verdict& verdict) const;
     Chorégraphie monteTuile(int k, int caseMot);
 
     // Tuiles et scores.
-    Chorégraphie bougeTuile(int Index, int left, int top);
-    Chorégraphie redescendTuile(int k);
     Chorégraphie reprendLesTuiles();
-    Chorégraphie bruleCase(int k);
     void afficheNombre(int nombre, int premierePlace, int places, int modele);
 
-    // Murs ; une descente s'achève d'un coup quand `abrege` le demande.
+    // Murs.
     Chorégraphie monteMur(BoiteImage* mur);
-    Chorégraphie baisseMur(BoiteImage* mur, const bool* abrege = nullptr);
+    Chorégraphie baisseMur(BoiteImage* mur);
     Chorégraphie secoue(int fois, int amplitude, const std::function<int(int)>& pause);
     Chorégraphie pauseAvantMur();
 

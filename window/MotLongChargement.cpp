@@ -44,19 +44,3 @@ void MotLong::dictionnaireFautif(const QString& message)
     statutSortie_ = 1;
     FinCmd_Click();
 }
-
-Chorégraphie MotLong::glisseTuileTitre(int k)
-{
-    // Un titre abrégé pose ses tuiles d'un coup, sans leur bruitage ; abrégé pendant une
-    // glissade, il pose la tuile à sa case.
-    BoiteImage* tuile = TiragePic[k];
-    return choregraphie()
-        .fait([this, tuile] {
-            tuile->ZOrder();
-            if (!titreAbrege_)
-                joue("Projector");
-        })
-        .tantQue([this, tuile, k] { return !titreAbrege_ && tuile->Left() < caseTuile(k); },
-            [tuile] { tuile->setLeft(tuile->Left() + PasTuile); }, PasMinimalMs)
-        .fait([tuile, k] { tuile->setLeft(std::max(tuile->Left(), caseTuile(k))); });
-}

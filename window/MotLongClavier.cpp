@@ -191,8 +191,7 @@ void MotLong::retireDerniereLettre()
     // se prend avant qu'elle y soit.
     Chorégraphie retour = choregraphie();
     if (const std::optional<int> tuile = lettres.reprendDerniere())
-        retour.fait([this, k = *tuile] { TiragePic[k]->ZOrder(); })
-            .puis(retenu(bougeTuile(*tuile, caseTuile(*tuile), LigneTirage)));
+        retour.puis(retenu(LettresFondPic->redescendTuile(*tuile)));
     std::move(retour).lance([this] {
         if (lettres.NbLettresMot() == 0) {
             LettresAnnulerCmd->hide();

@@ -32,14 +32,14 @@ void MotLong::RejouerCmd_Click()
     GifTimer->setInterval(IntervalleAnimationMs);
 
     choregraphie()
-        .si([this] { return ChiffresMurPic->Top() == MurLeve; },
+        .si([this] { return Murs::levé(ChiffresMurPic); },
             [this] {
                 return ChiffresMursDescend().puis(baisseMur(ChiffresMurPic).etape()).fait([this] {
                     joue("Chute");
                 });
             })
-        .si([this] { return LettresMurPic->Top() == MurLeve; },
-            [this] { return baisseMur(LettresMurPic).fait([this] { joue("Chute"); }); })
+        .si([this] { return Murs::levé(LettresMurPic); },
+            [this] { return LettresFondPic->baisseMur().fait([this] { joue("Chute"); }); })
         .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape())
         .lance([this] {
             for (int i = 1; i <= 6; ++i)

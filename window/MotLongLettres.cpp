@@ -6,12 +6,6 @@
 
 using namespace Constantes;
 
-namespace {
-constexpr int PasEnvol = 45;
-constexpr int NbSecousses = 15;
-constexpr int SortieEnvol = 10365;
-} // namespace
-
 void MotLong::TirageLettresCmd_Click()
 {
     partie.commenceTour(Partie::Jeu::Lettres);
@@ -25,48 +19,12 @@ void MotLong::TirageLettresCmd_Click()
 
     // Les lettres du tour précédent, encore visibles, s'envolent vers la droite ; rien
     // d'autre ne se prend pendant leur envol.
-    Chorégraphie envol = choregraphie();
-    if (TiragePic[0]->Left() > 0 && LettresMurPic->Top() == MurLeve) {
-        int premiere = 0;
-        for (int i = 0; i < 9; ++i) {
-            if (TiragePic[i]->Left() == PremiereCase)
-                premiere = i;
-        }
-        envol.fait([this] {
-            for (BoiteImage* tuile : TiragePic)
-                tuile->setLeft(tuile->Left() + PasEnvol);
-            LettresFondPic->Refresh();
-            joue("Bonus");
-        });
-        static constexpr int Passes[4][2] = { { -1, 1 }, { -1, -1 }, { 1, -1 }, { 1, 1 } };
-        for (int s = 0; s < NbSecousses; ++s) {
-            for (const auto& passe : Passes) {
-                envol
-                    .fait([this, &passe] {
-                        for (BoiteImage* tuile : TiragePic)
-                            tuile->Move(tuile->Left() + passe[0] * PasEnvol,
-                                tuile->Top() + passe[1] * PasEnvol);
-                        LettresFondPic->Refresh();
-                    })
-                    .attend(PasMinimalMs);
-            }
-        }
-        auto pas = std::make_shared<int>(15);
-        envol.tantQue([this, premiere] { return TiragePic[premiere]->Left() <= SortieEnvol; },
-            [this, pas] {
-                ++*pas;
-                for (BoiteImage* tuile : TiragePic)
-                    tuile->setLeft(tuile->Left() + *pas);
-                LettresFondPic->Refresh();
-            },
-            PasMinimalMs);
-    }
-
-    choregraphie()
-        .puis(retenu(std::move(envol)))
+    Chorégraphie debut = choregraphie();
+    if (LettresFondPic->tuilesEnVue() && Murs::levé(LettresMurPic))
+        debut.puis(retenu(LettresFondPic->envol()));
+    std::move(debut)
         .fait([this] {
-            for (BoiteImage* tuile : TiragePic)
-                tuile->Move(TuileEnAttente, LigneTirage);
+            LettresFondPic->remetAZero();
             lettres = {};
         })
         .puis(GèreMur().etape())
@@ -76,10 +34,7 @@ void MotLong::TirageLettresCmd_Click()
             AutoCmd->show();
             TirageCmd[0]->show();
             TirageCmd[1]->show();
-
             demarreChrono();
-            for (BoiteImage* tuile : TiragePic)
-                tuile->setEnabled(true);
         });
 }
 
@@ -102,19 +57,13 @@ void MotLong::TirageCmd_Click(int Index)
         TirageCmd[0]->hide();
         TirageCmd[1]->hide();
     }
-    LettresLbl[k]->setCaption(QString(QLatin1Char(lettres.lettre(k))));
-
-    BoiteImage* tuile = TiragePic[k];
-    tuile->ZOrder();
-    joue("Projector");
-    glissade_.lance(choregraphie().tantQue([tuile, k] { return tuile->Left() < caseTuile(k); },
-                        [tuile] { tuile->setLeft(tuile->Left() + PasTuile); }, PasMinimalMs),
-        [this] {
-            if (lettres.LettresPrêtes()) {
-                LettresCherche();
-                RejouerCmd->show();
-            }
-        });
+    LettresFondPic->montreLettre(k, lettres.lettre(k));
+    glissade_.lance(LettresFondPic->glisseAuTirage(k), [this] {
+        if (lettres.LettresPrêtes()) {
+            LettresCherche();
+            RejouerCmd->show();
+        }
+    });
 }
 
 void MotLong::AutoCmd_Click()

@@ -7,29 +7,14 @@ namespace {
 constexpr int PauseAvantMurMs = 300;
 } // namespace
 
-Chorégraphie MotLong::baisseMur(BoiteImage* mur, const bool* abrege)
+Chorégraphie MotLong::baisseMur(BoiteImage* mur)
 {
-    // L'arrivée se juge en twips, jamais sur la position arrondie à l'écran ; un titre abrégé
-    // pose le mur d'un coup.
-    return choregraphie()
-        .fait([this, mur] {
-            mur->ZOrder();
-            joue("Descend");
-        })
-        .tantQue([mur, abrege] { return mur->Top() < MurBaisse && !(abrege && *abrege); },
-            [mur] { mur->setTop(std::min(mur->Top() + PasMur, MurBaisse)); }, PauseMurMs)
-        .fait([mur] { mur->setTop(MurBaisse); });
+    return Murs::baisse(plateforme_, mur, [this](const char* bruitage) { joue(bruitage); });
 }
 
 Chorégraphie MotLong::monteMur(BoiteImage* mur)
 {
-    return choregraphie()
-        .fait([this, mur] {
-            mur->ZOrder();
-            joue("Descend");
-        })
-        .tantQue([mur] { return mur->Top() > MurLeve; },
-            [mur] { mur->setTop(std::max(mur->Top() - PasMur, MurLeve)); }, PauseMurMs);
+    return Murs::monte(plateforme_, mur, [this](const char* bruitage) { joue(bruitage); });
 }
 
 Chorégraphie MotLong::secoue(int fois, int amplitude, const std::function<int(int)>& pause)
@@ -62,20 +47,20 @@ Chorégraphie MotLong::GèreMur()
     // d'avant compte.
     if (jeuChiffres()) {
         return choregraphie()
-            .si([this] { return LettresMurPic->Top() == MurLeve; },
+            .si([this] { return Murs::levé(LettresMurPic); },
                 [this] {
                     return choregraphie()
-                        .puis(baisseMur(LettresMurPic).etape())
+                        .puis(LettresFondPic->baisseMur().etape())
                         .fait([this] { joue("Chute"); })
                         .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape());
                 })
-            .si([this] { return ChiffresMurPic->Top() == MurBaisse; },
+            .si([this] { return Murs::baissé(ChiffresMurPic); },
                 [this] { return pauseAvantMur().puis(monteMur(ChiffresMurPic).etape()); },
                 [this] { return ChiffresMursDescend(); });
     }
     if (jeuLettres()) {
         return choregraphie()
-            .si([this] { return ChiffresMurPic->Top() == MurLeve; },
+            .si([this] { return Murs::levé(ChiffresMurPic); },
                 [this] {
                     return choregraphie()
                         .puis(ChiffresMursDescend().etape())
@@ -91,8 +76,8 @@ Chorégraphie MotLong::GèreMur()
                             SolutionsCmd[1]->hide();
                         });
                 })
-            .si([this] { return LettresMurPic->Top() == MurBaisse; },
-                [this] { return pauseAvantMur().puis(monteMur(LettresMurPic).etape()); });
+            .si([this] { return Murs::baissé(LettresMurPic); },
+                [this] { return pauseAvantMur().puis(LettresFondPic->monteMur().etape()); });
     }
     return choregraphie();
 }

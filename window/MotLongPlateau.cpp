@@ -50,11 +50,6 @@ void MotLong::chargeImagesDecor()
         DezozMask[w] = imageDecor(QStringLiteral("dezoz-masque") + numero, dezoz, Qt::white);
         DezozSprite[w] = imageDecor(QStringLiteral("dezoz-sprite") + numero, dezoz, Qt::black);
     }
-    for (int i = 0; i < NbImagesFeu; ++i) {
-        const QString numero = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        FireMask[i] = imageDecor(QStringLiteral("feu-masque") + numero, { 71, 100 }, Qt::white);
-        FireSprite[i] = imageDecor(QStringLiteral("feu-sprite") + numero, { 71, 100 }, Qt::black);
-    }
     for (int d = 0; d < 10; ++d)
         CompteChiffres[d] = imageDecor(QStringLiteral("compte-chiffre%1").arg(d), { 33, 40 });
 
@@ -89,7 +84,10 @@ void MotLong::construitPlateau()
 
     construitHorlogeEtScores();
     construitPlateauChiffres();
-    construitPlateauLettres();
+    LettresFondPic = new PlateauLettres(
+        this, plateforme_, [this](const char* bruitage) { joue(bruitage); }, TextureAccueil,
+        TextureAccueil2);
+    static_cast<ElementsLettres&>(*this) = *LettresFondPic;
 
     const auto bouton = [this](const char* nom, const QString& legende, int top) {
         Image* image = place(new Image(this), ColonneBoutons, top, LargeurBouton, HauteurBouton);

@@ -63,7 +63,7 @@ void MotLong::AffichePoints(const ResultatTour& résultat, const std::function<v
 void MotLong::LettresClignote()
 {
     FondClignote = FondClignote == Vrai ? Faux : Vrai;
-    paveBoite(LettresFondPic, FondClignote == Vrai ? TextureAccueil2 : TextureAccueil);
+    LettresFondPic->clignote(FondClignote == Vrai);
 }
 
 void MotLong::ChiffresClignote()

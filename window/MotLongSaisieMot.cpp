@@ -2,50 +2,13 @@
 // à l'annulation, et le mot proposé est vérifié, classé et compté.
 #include "MotLong.h"
 
-#include "CopieImage.h"
-
 using namespace Constantes;
-
-namespace {
-
-constexpr int PauseFeuMs = 20;
-// Les images du feu d'une case vidée : la flamme monte (8 à 16), puis retombe (0 à 7).
-constexpr int OrdreFeu[NbImagesFeu] = { 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 1, 2, 3, 4, 5, 6, 7 };
-
-} // namespace
-
-Chorégraphie MotLong::bougeTuile(int Index, int left, int top)
-{
-    BoiteImage* tuile = TiragePic[Index];
-    return choregraphie()
-        .tantQue([tuile, top] { return tuile->Top() != top; },
-            [this, tuile, top] {
-                tuile->setTop(tuile->Top() + (tuile->Top() < top ? PasTuile : -PasTuile));
-                LettresFondPic->Refresh();
-            },
-            PasMinimalMs)
-        .tantQue([tuile, left] { return tuile->Left() != left; },
-            [this, tuile, left] {
-                tuile->setLeft(tuile->Left() + (tuile->Left() < left ? PasTuile : -PasTuile));
-                LettresFondPic->Refresh();
-            },
-            PasMinimalMs);
-}
 
 Chorégraphie MotLong::monteTuile(int k, int caseMot)
 {
     // Pendant qu'une tuile monte, rien d'autre ne se prend : le clic suivant attend qu'elle
     // soit posée.
-    return choregraphie()
-        .fait([this, k] { TiragePic[k]->ZOrder(); })
-        .puis(retenu(bougeTuile(k, caseTuile(caseMot), LigneMot)));
-}
-
-Chorégraphie MotLong::redescendTuile(int k)
-{
-    return choregraphie()
-        .fait([this, k] { TiragePic[k]->ZOrder(); })
-        .puis(bougeTuile(k, caseTuile(k), LigneTirage).etape());
+    return choregraphie().puis(retenu(LettresFondPic->monteTuile(k, caseMot)));
 }
 
 void MotLong::TiragePic_Click(int Index)
@@ -75,7 +38,7 @@ Chorégraphie MotLong::reprendLesTuiles()
     // Les tuiles du mot redescendent une à une ; pendant ce temps, aucune ne remonte.
     Chorégraphie retour = choregraphie();
     for (int k : lettres.reprendTout())
-        retour.puis(redescendTuile(k).etape());
+        retour.puis(LettresFondPic->redescendTuile(k).etape());
     return choregraphie().puis(retour_.etape(std::move(retour)));
 }
 
@@ -94,8 +57,7 @@ void MotLong::LettresJouerCmd_Click()
     arreteChrono();
     LettresAnnulerCmd->hide();
     LettresJouerCmd->hide();
-    for (BoiteImage* tuile : TiragePic)
-        tuile->setEnabled(false);
+    LettresFondPic->activeTuiles(false);
 
     const TourLettres::Verdict verdict = MotExiste();
     const ResultatTour résultat = resultatLettres(verdict);
@@ -103,8 +65,9 @@ void MotLong::LettresJouerCmd_Click()
     // Mot refusé : chaque tuile redescend à sa case du tirage, et sa case brûle.
     Chorégraphie verdictMontre = choregraphie();
     for (std::size_t c = 0; c < verdict.tuilesRendues.size(); ++c) {
-        verdictMontre.puis(redescendTuile(verdict.tuilesRendues[c]).etape())
-            .puis(bruleCase(static_cast<int>(c) + 1).etape());
+        // Le feu brûle sans que rien d'autre ne se prenne.
+        verdictMontre.puis(LettresFondPic->redescendTuile(verdict.tuilesRendues[c]).etape())
+            .puis(retenu(LettresFondPic->bruleCase(static_cast<int>(c) + 1)));
     }
     if (verdict.égalité) {
         verdictMontre.fait([this] { joue("Applause2"); });
@@ -165,39 +128,4 @@ ResultatTour MotLong::resultatLettres(const TourLettres::Verdict& verdict) const
     r.politique = partie.horloge().politique();
     r.secondesUtilisées = partie.horloge().secondesÉcoulées();
     return r;
-}
-
-Chorégraphie MotLong::bruleCase(int k)
-{
-    const int x = (k - 1) * 72 + 10;
-    const int y = 10;
-    const QRect zone(x, y, FirePic1.width(), FirePic1.height());
-    const auto copie = [](QImage& cible, int cx, int cy, const QImage& source, int sx, int sy,
-                           const QRect& taille, Rop rop) {
-        BitBlt(cible, cx, cy, taille.width(), taille.height(), source, sx, sy, rop);
-    };
-
-    Chorégraphie feu = choregraphie().fait([this, zone, copie] {
-        FirePic1.fill(Qt::white);
-        copie(FirePic1, 0, 0, LettresFondPic->surface(), zone.x(), zone.y(), zone, Rop::SrcAnd);
-        joue("Laser");
-    });
-    for (int i : OrdreFeu) {
-        feu.fait([this, i, zone, copie] {
-               FirePic2.fill(Qt::white);
-               copie(FirePic2, 0, 0, FirePic1, 0, 0, zone, Rop::SrcAnd);
-               copie(FirePic2, 0, 0, FireMask[i], 0, 0, zone, Rop::SrcAnd);
-               copie(FirePic2, 0, 0, FireSprite[i], 0, 0, zone, Rop::SrcInvert);
-               copie(LettresFondPic->surface(), zone.x(), zone.y(), FirePic2, 0, 0, zone,
-                   Rop::SrcCopy);
-               LettresFondPic->repaint(zone);
-           })
-            .attend(PauseFeuMs);
-    }
-    feu.fait([this, zone, copie] {
-        copie(LettresFondPic->surface(), zone.x(), zone.y(), FirePic1, 0, 0, zone, Rop::SrcCopy);
-        LettresFondPic->repaint(zone);
-    });
-    // Le feu brûle sans que rien d'autre ne se prenne.
-    return choregraphie().puis(retenu(std::move(feu)));
 }

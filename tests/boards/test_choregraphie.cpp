@@ -26,9 +26,8 @@ private Q_SLOTS:
                     trace += 'p';
                 },
                 2)
-            .si([&] { return position == 3; }, [&] {
-                return Chorégraphie(plateforme).fait([&] { trace += 's'; });
-            })
+            .si([&] { return position == 3; },
+                [&] { return Chorégraphie(plateforme).fait([&] { trace += 's'; }); })
             .si([] { return false; }, [&] { return Chorégraphie(plateforme); },
                 [&] { return Chorégraphie(plateforme).fait([&] { trace += 'n'; }); })
             .lance([&] { trace += '.'; });
@@ -91,8 +90,8 @@ private Q_SLOTS:
             });
             mouvement.ensuite([&] { trace += '3'; });
         };
-        mouvement.lance(Chorégraphie(plateforme).attend(10).fait([&] { trace += 'x'; }),
-            [&] { trace += 'f'; });
+        mouvement.lance(
+            Chorégraphie(plateforme).attend(10).fait([&] { trace += 'x'; }), [&] { trace += 'f'; });
         QCOMPARE(trace, std::string("0xf12F3"));
         QVERIFY(!mouvement.enCours());
     }
