@@ -8,6 +8,7 @@
 #include "Dictionnaire.h"
 #include "Partie.h"
 #include "Plaques.h"
+#include "PlateauChiffres.h"
 #include "PlateauLettres.h"
 #include "Plateforme.h"
 #include "PointsChiffres.h"
@@ -39,29 +40,12 @@ struct CommandesLettres {
     Etiquette* LetTirLbl = nullptr;
 };
 
-struct PlateauChiffres {
-    // Le plateau et ses trois murs ; nombres, disques, cases des lignes, opérateurs ;
-    // boutons du calcul et des solutions ; rouleaux de la cible.
-    BoiteImage* ChiffresFondPic = nullptr;
-    BoiteImage* ChiffresMurPic = nullptr;
-    BoiteImage* ChiffresMur2Pic = nullptr;
-    BoiteImage* ChiffresMur3Pic = nullptr;
-    std::array<Etiquette*, 17> Chlbl {}; // 1..6 plaques, 7..11 joueur, 12..16 solution
-    std::array<BoiteImage*, 101> CerclePic {}; // 1..36, 99 et 100
-    std::array<Etiquette*, 21> LB {}; // 1..20
-    std::array<Image*, 11> OPpetit {}; // 1..10
-    std::array<Image*, 11> EGALpetit {}; // 1..10
-    std::array<Image*, 6> Annule {}; // 1..5
-    std::array<Image*, 5> OPgrand {}; // 1..4
-    std::array<QPixmap, 5> OPimg; // 1..4
-    QPixmap Rien, Annuleimg, EGAL;
+// Les boutons du jeu de chiffres, dans la colonne de droite, et le numéro du tirage.
+struct CommandesChiffres {
     Image* ChiffresJouerCmd = nullptr;
     Image* ChiffresAnnulerCmd = nullptr;
     std::array<Image*, 2> SolutionsCmd {};
-    Etiquette* SolutionsLbl = nullptr;
     Etiquette* ChiTirLbl = nullptr;
-    std::array<BoiteImage*, 3> Compte {};
-    std::array<QImage, 10> CompteChiffres;
 };
 
 class AfficheForm;
@@ -74,7 +58,8 @@ struct EtatDefinitions;
 class MotLong : public QWidget,
                 public ElementsLettres,
                 public CommandesLettres,
-                public PlateauChiffres {
+                public ElementsChiffres,
+                public CommandesChiffres {
     Q_OBJECT
 
 public:
@@ -195,6 +180,7 @@ public:
     // --- Éléments du plateau ---------------------------------------------------
     // Les plateaux des deux jeux.
     PlateauLettres* LettresFondPic = nullptr;
+    PlateauChiffres* ChiffresFondPic = nullptr;
 
     // Textures et images du décor (magasins cachés).
     QImage TexturePic, TextureMur, TextureAccueil, TextureAccueil2;
@@ -260,7 +246,6 @@ private:
     // Construction du plateau, par sous-système.
     void construitPlateau();
     void construitHorlogeEtScores();
-    void construitPlateauChiffres();
     void construitPanneauxEnLigne();
     void chargePanneauxEnLigne();
     void relieEvenements();
@@ -290,8 +275,6 @@ private:
     void finDesRouleaux();
 
     // Calcul du joueur : légendes des nombres, le calcul tel que le modèle le dit.
-    QString texteNombre(double x) const;
-    static void poseNombre(Etiquette* nombre, const QString& legende);
     void afficheCalcul();
     void effaceLigneRefusee();
     void arreteClignotement();
@@ -307,9 +290,6 @@ private:
     Chorégraphie reprendLesTuiles();
     void afficheNombre(int nombre, int premierePlace, int places, int modele);
 
-    // Murs.
-    Chorégraphie monteMur(BoiteImage* mur);
-    Chorégraphie baisseMur(BoiteImage* mur);
     Chorégraphie secoue(int fois, int amplitude, const std::function<int(int)>& pause);
     Chorégraphie pauseAvantMur();
 

@@ -3,109 +3,25 @@
 // proposition et ses points.
 #include "MotLong.h"
 
-#include "Nombres.h"
 #include "PointsChiffres.h"
-
-#include <QLocale>
 
 using namespace Constantes;
 
 namespace {
-
-// La police des nombres suit la longueur de leur légende ; ses tailles en points sont
-// ramenées à la taille des disques de ce plateau.
-constexpr double EchellePoliceNombres = 0.84; // pixels par point
-// Décalage d'une étiquette dans son disque que la règle prend pour le milieu.
-constexpr int HautMilieuNombre = 30;
-// Au-delà de six caractères, un nombre ne tient plus en largeur dans un disque de 32 pixels :
-// il s'écrit sur deux lignes, dans une police étroite de cette taille en pixels.
-constexpr qsizetype LongueurSurUneLigne = 6;
-constexpr int PoliceDeuxLignes = 8;
-
-constexpr int MarqueurLigne5 = 2475;
-constexpr int MarqueurAuDessus = 45;
 constexpr int NbClignotements = 7;
-
 } // namespace
-
-QString MotLong::texteNombre(double x) const
-{
-    // La virgule de l'utilisateur, si elle tient en un caractère simple.
-    const QString virgule = QLocale().decimalPoint();
-    const char separateur
-        = virgule.size() == 1 && virgule[0].unicode() < 128 ? char(virgule[0].unicode()) : '.';
-    return QString::fromStdString(Nombres::ecritNombre(x, separateur));
-}
-
-void MotLong::poseNombre(Etiquette* nombre, const QString& legende)
-{
-    // Un nombre trop long pour une ligne s'écrit en deux moitiés l'une sous l'autre,
-    // centrées, pour se lire en entier.
-    if (legende.size() > LongueurSurUneLigne) {
-        const qsizetype moitie = (legende.size() + 1) / 2;
-        nombre->setCaption(legende.left(moitie) + QLatin1Char('\n') + legende.mid(moitie));
-        QFont police(QStringLiteral("arial narrow"));
-        police.setPixelSize(PoliceDeuxLignes);
-        nombre->setFont(police);
-        nombre->Move(0, 0);
-        return;
-    }
-    nombre->setCaption(legende);
-    const Nombres::StyleNombre style
-        = Nombres::styleNombre(static_cast<std::size_t>(legende.size()));
-    QFont police(QString::fromLatin1(style.police));
-    police.setPixelSize(qRound(style.taille * EchellePoliceNombres));
-    police.setBold(style.gras);
-    nombre->setFont(police);
-    nombre->Move(0, style.haut - HautMilieuNombre);
-}
 
 void MotLong::afficheCalcul()
 {
-    // Tout le calcul se redessine d'après le modèle : les nombres, les cases des lignes,
-    // les opérateurs, les annulations et les deux boutons ; aucune remise à zéro à la main.
+    // Le plateau redessine tout le calcul d'après le modèle ; les deux boutons suivent.
     const CalculChiffres& c = chiffres.calcul;
-    const bool refus = !c.RésultatValide();
-    for (int n = 1; n <= CalculChiffres::NbNombres; ++n) {
-        Chlbl[n]->setEnabled(!c.pris(n));
-        // Le résultat de la cinquième ligne ne sert plus à rien : il ne montre pas la main.
-        if (n == CalculChiffres::NbNombres && c.montré(n))
-            Chlbl[n]->unsetCursor();
-        else
-            Chlbl[n]->setCursor(Qt::UpArrowCursor);
-        if (n > 6) {
-            const int ligne = n - 6;
-            if (c.montré(n)) {
-                // Le résultat refusé se montre coupé aux centièmes pendant que son repère clignote.
-                const bool refusée = refus && ligne == c.LigneCalcul();
-                const double x = c.valeur(n);
-                poseNombre(Chlbl[n], texteNombre(refusée ? Nombres::coupeAuxCentiemes(x) : x));
-            }
-            CerclePic[n]->setVisible(c.montré(n));
-        }
-    }
-    for (int k = 1; k <= CalculChiffres::NbCases; ++k) {
-        const int n = c.nombreALaCase(k);
-        if (n > 0)
-            poseNombre(LB[k], texteNombre(c.valeur(n)));
-        CerclePic[k + 16]->setVisible(n > 0);
-    }
-    for (int ligne = 1; ligne <= CalculChiffres::NbLignes; ++ligne) {
-        const int op = c.opération(ligne);
-        OPpetit[ligne]->setPicture(op > 0 ? OPimg[op] : Rien);
-        EGALpetit[ligne]->setPicture(c.SecondOpérande(ligne) > 0 ? EGAL : Rien);
-        const bool annulable = c.ligneAnnulable() == ligne;
-        Annule[ligne]->setPicture(annulable ? Annuleimg : Rien);
-        if (annulable)
-            Annule[ligne]->setCursor(Qt::UpArrowCursor);
-        else
-            Annule[ligne]->unsetCursor();
-    }
+    ChiffresFondPic->afficheCalcul(c);
     const bool enCours = !c.fini();
     ChiffresAnnulerCmd->setVisible(enCours && c.casesRemplies() >= 1);
     ChiffresJouerCmd->setVisible(enCours && c.LigneCalcul() >= 2);
     // Tout effacer ou proposer pendant le clignotement laisserait celui-ci effacer plus
     // tard une ligne qui n'est plus là : les deux boutons se figent jusqu'à la fin.
+    const bool refus = !c.RésultatValide();
     ChiffresAnnulerCmd->setEnabled(!refus);
     ChiffresJouerCmd->setEnabled(!refus);
 }
@@ -131,10 +47,7 @@ void MotLong::Chlbl_Click(int Index)
 
     // Refusée : la ligne montre son résultat pendant que son repère clignote, puis elle
     // s'efface.
-    BoiteImage* repere = CerclePic[RepereLigneRefusee];
-    const int ligne = prise.ligne;
-    repere->setTop(ligne > 4 ? MarqueurLigne5 : CerclePic[ligne + 7]->Top() - MarqueurAuDessus);
-    repere->show();
+    ChiffresFondPic->marqueLigneRefusée(prise.ligne);
     t.CompteClignote = 0;
     afficheCalcul();
     TimerMessage->setEnabled(true);
@@ -144,8 +57,7 @@ void MotLong::TimerMessage_Timer()
 {
     TourChiffres& t = chiffres;
     if (t.CompteClignote < NbClignotements) {
-        BoiteImage* repere = CerclePic[RepereLigneRefusee];
-        repere->setVisible(repere->isHidden());
+        ChiffresFondPic->clignoteRepère();
         ++t.CompteClignote;
         return;
     }
@@ -162,7 +74,7 @@ void MotLong::effaceLigneRefusee()
 void MotLong::arreteClignotement()
 {
     TimerMessage->setEnabled(false);
-    CerclePic[RepereLigneRefusee]->hide();
+    ChiffresFondPic->cacheRepère();
 }
 
 void MotLong::OPgrand_Click(int Index)

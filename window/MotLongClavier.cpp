@@ -239,7 +239,7 @@ int MotLong::nombrePour(const QString& tape, bool exact) const
     for (int i = 1; i <= 10; ++i) {
         if (!c.montré(i) || c.pris(i))
             continue;
-        const QString legende = texteNombre(c.valeur(i));
+        const QString legende = PlateauChiffres::texteNombre(c.valeur(i));
         if (exact ? legende == tape : legende.startsWith(tape) && legende != tape)
             return i;
     }

@@ -34,19 +34,15 @@ void MotLong::RejouerCmd_Click()
     choregraphie()
         .si([this] { return Murs::levé(ChiffresMurPic); },
             [this] {
-                return ChiffresMursDescend().puis(baisseMur(ChiffresMurPic).etape()).fait([this] {
-                    joue("Chute");
-                });
+                return ChiffresMursDescend()
+                    .puis(ChiffresFondPic->baisseMur().etape())
+                    .fait([this] { joue("Chute"); });
             })
         .si([this] { return Murs::levé(LettresMurPic); },
             [this] { return LettresFondPic->baisseMur().fait([this] { joue("Chute"); }); })
         .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape())
         .lance([this] {
-            for (int i = 1; i <= 6; ++i)
-                Chlbl[i]->setCaption(QString());
-            for (int k = 1; k <= 4; ++k)
-                OPgrand[k]->hide();
-
+            ChiffresFondPic->remetAZero();
             TirageLettresCmd->show();
             TirageChiffresCmd->show();
         });

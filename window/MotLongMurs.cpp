@@ -7,16 +7,6 @@ namespace {
 constexpr int PauseAvantMurMs = 300;
 } // namespace
 
-Chorégraphie MotLong::baisseMur(BoiteImage* mur)
-{
-    return Murs::baisse(plateforme_, mur, [this](const char* bruitage) { joue(bruitage); });
-}
-
-Chorégraphie MotLong::monteMur(BoiteImage* mur)
-{
-    return Murs::monte(plateforme_, mur, [this](const char* bruitage) { joue(bruitage); });
-}
-
 Chorégraphie MotLong::secoue(int fois, int amplitude, const std::function<int(int)>& pause)
 {
     const int decalage = enPixels(amplitude);
@@ -55,7 +45,7 @@ Chorégraphie MotLong::GèreMur()
                         .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape());
                 })
             .si([this] { return Murs::baissé(ChiffresMurPic); },
-                [this] { return pauseAvantMur().puis(monteMur(ChiffresMurPic).etape()); },
+                [this] { return pauseAvantMur().puis(ChiffresFondPic->monteMur().etape()); },
                 [this] { return ChiffresMursDescend(); });
     }
     if (jeuLettres()) {
@@ -64,7 +54,7 @@ Chorégraphie MotLong::GèreMur()
                 [this] {
                     return choregraphie()
                         .puis(ChiffresMursDescend().etape())
-                        .puis(baisseMur(ChiffresMurPic).etape())
+                        .puis(ChiffresFondPic->baisseMur().etape())
                         .fait([this] { joue("Chute"); })
                         .puis(secoue(10, 60, [](int) { return 20; }).etape())
                         .fait([this] {
@@ -84,22 +74,7 @@ Chorégraphie MotLong::GèreMur()
 
 Chorégraphie MotLong::ChiffresMursDescend()
 {
-    // Pas de pause propre à ces murs : chaque pas dure au moins le minimum visible.
-    return choregraphie()
-        .fait([this] {
-            ChiffresMur2Pic->ZOrder();
-            ChiffresMur3Pic->ZOrder();
-            joue("Descend");
-        })
-        .tantQue(
-            [this] {
-                return ChiffresMur3Pic->Top() < MurBaisse || ChiffresMur2Pic->Top() < MurBaisse;
-            },
-            [this] {
-                for (BoiteImage* mur : { ChiffresMur2Pic, ChiffresMur3Pic })
-                    mur->setTop(std::min(mur->Top() + PasMur, MurBaisse));
-            },
-            PasMinimalMs)
+    return ChiffresFondPic->fermeMursIntérieurs()
         .fait([this] { joue("Chute"); })
         .puis(secoue(5, 30, [](int i) { return 10 - i; }).etape())
         .puis(pauseAvantMur().etape());
@@ -107,10 +82,10 @@ Chorégraphie MotLong::ChiffresMursDescend()
 
 Chorégraphie MotLong::ChiffresMur2Ouvre()
 {
-    return monteMur(ChiffresMur2Pic);
+    return ChiffresFondPic->ouvreMur2();
 }
 
 Chorégraphie MotLong::ChiffresMur3Ouvre()
 {
-    return monteMur(ChiffresMur3Pic);
+    return ChiffresFondPic->ouvreMur3();
 }

@@ -50,16 +50,6 @@ void MotLong::chargeImagesDecor()
         DezozMask[w] = imageDecor(QStringLiteral("dezoz-masque") + numero, dezoz, Qt::white);
         DezozSprite[w] = imageDecor(QStringLiteral("dezoz-sprite") + numero, dezoz, Qt::black);
     }
-    for (int d = 0; d < 10; ++d)
-        CompteChiffres[d] = imageDecor(QStringLiteral("compte-chiffre%1").arg(d), { 33, 40 });
-
-    const char* operateurs[] = { "plus", "moins", "fois", "divise" };
-    for (int k = 1; k <= 4; ++k)
-        OPimg[k] = pixmapDecor(
-            QStringLiteral("op-%1-petit").arg(QLatin1String(operateurs[k - 1])), { 20, 20 });
-    Rien = pixmapDecor(QStringLiteral("rien"), { 20, 20 });
-    Annuleimg = pixmapDecor(QStringLiteral("annule"), { 20, 20 });
-    EGAL = pixmapDecor(QStringLiteral("egal-petit"), { 20, 20 });
 }
 
 void MotLong::construitPlateau()
@@ -83,7 +73,10 @@ void MotLong::construitPlateau()
     DezozFond->hide();
 
     construitHorlogeEtScores();
-    construitPlateauChiffres();
+    ChiffresFondPic = new PlateauChiffres(
+        this, plateforme_, [this](const char* bruitage) { joue(bruitage); }, TextureAccueil,
+        TextureAccueil2);
+    static_cast<ElementsChiffres&>(*this) = *ChiffresFondPic;
     LettresFondPic = new PlateauLettres(
         this, plateforme_, [this](const char* bruitage) { joue(bruitage); }, TextureAccueil,
         TextureAccueil2);

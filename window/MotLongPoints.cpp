@@ -69,5 +69,5 @@ void MotLong::LettresClignote()
 void MotLong::ChiffresClignote()
 {
     FondClignote = FondClignote == Vrai ? Faux : Vrai;
-    paveBoite(ChiffresFondPic, FondClignote == Vrai ? TextureAccueil2 : TextureAccueil);
+    ChiffresFondPic->clignote(FondClignote == Vrai);
 }

@@ -6,24 +6,6 @@
 
 using namespace Constantes;
 
-namespace {
-
-int indiceOperateur(char operateur)
-{
-    switch (operateur) {
-    case '+':
-        return 1;
-    case '-':
-        return 2;
-    case '*':
-        return 3;
-    default:
-        return 4;
-    }
-}
-
-} // namespace
-
 void MotLong::ChiffresDéveloppe()
 {
     const RechercheChiffres::ResultatSolveur& r = chiffres.relevé;
@@ -31,30 +13,7 @@ void MotLong::ChiffresDéveloppe()
         = r.NbSolutions != 0 ? r.SolutionTexte[r.SolutionChoisie] : r.SolutionTexte[0];
     const std::vector<Developpement::LigneSolution> lignes
         = Developpement::developpe(texte).value_or(std::vector<Developpement::LigneSolution> {});
-    const int nbLignes = std::min(static_cast<int>(lignes.size()), 5);
-
-    // Ce qu'un dessin plus long a laissé disparaît.
-    for (int j = 2 * nbLignes + 1; j <= 10; ++j)
-        CerclePic[26 + j]->hide();
-    for (int k = nbLignes + 1; k <= 5; ++k) {
-        CerclePic[11 + k]->hide();
-        OPpetit[5 + k]->setPicture(Rien);
-        EGALpetit[5 + k]->setPicture(Rien);
-    }
-
-    for (int k = 1; k <= nbLignes; ++k) {
-        const Developpement::LigneSolution& ligne = lignes[k - 1];
-        const std::int64_t operandes[] = { ligne.gauche, ligne.droite };
-        for (int cote = 0; cote < 2; ++cote) {
-            const int j = 2 * k - 1 + cote;
-            poseNombre(LB[10 + j], QString::number(operandes[cote]));
-            CerclePic[26 + j]->show();
-        }
-        OPpetit[5 + k]->setPicture(OPimg[indiceOperateur(ligne.opérateur)]);
-        EGALpetit[5 + k]->setPicture(EGAL);
-        poseNombre(Chlbl[11 + k], QString::number(ligne.résultat));
-        CerclePic[11 + k]->show();
-    }
+    ChiffresFondPic->afficheSolution(lignes);
 }
 
 void MotLong::listeDesSolutions()
@@ -63,12 +22,11 @@ void MotLong::listeDesSolutions()
     c.solutions = Distinctes::construitSolutionsDistinctes(c.relevé);
     if (c.relevé.NbSolutions >= 1) {
         Distinctes::recopieSolutionsDistinctes(c.solutions, c.relevé);
-        SolutionsLbl->setCaption(QStringLiteral("1 / %1").arg(c.solutions.NbSolutionsDistinctes));
+        ChiffresFondPic->montreCompteur(
+            QStringLiteral("1 / %1").arg(c.solutions.NbSolutionsDistinctes));
     } else {
-        SolutionsLbl->setCaption(QStringLiteral("AUCUNE SOLUTION !"));
+        ChiffresFondPic->montreCompteur(QStringLiteral("AUCUNE SOLUTION !"));
     }
-    SolutionsLbl->show();
-    CerclePic[FondCompteurSolutions]->show();
     if (c.solutions.NbSolutionsDistinctes > 1) {
         SolutionsCmd[0]->show();
         SolutionsCmd[1]->show();
@@ -86,7 +44,7 @@ void MotLong::SolutionsCmd_Click(int Index)
         c.SolutionAffichée = c.SolutionAffichée == 1 ? nombre : c.SolutionAffichée - 1;
     else
         c.SolutionAffichée = c.SolutionAffichée == nombre ? 1 : c.SolutionAffichée + 1;
-    SolutionsLbl->setCaption(QStringLiteral("%1 / %2").arg(c.SolutionAffichée).arg(nombre));
+    ChiffresFondPic->montreCompteur(QStringLiteral("%1 / %2").arg(c.SolutionAffichée).arg(nombre));
     c.relevé.SolutionChoisie = c.SolutionAffichée;
     ChiffresDéveloppe();
 }

@@ -17,27 +17,16 @@ void MotLong::TirageChiffresCmd_Click()
         element->hide();
     repaint();
 
-    for (int i = 1; i <= 36; ++i)
-        CerclePic[i]->hide();
+    ChiffresFondPic->remetAZero();
+    SolutionsCmd[0]->hide();
+    SolutionsCmd[1]->hide();
 
     // Le tour précédent est oublié avant que les murs bougent : un clic qui arrive
     // pendant leur course trouve un calcul qui n'attend rien.
     abandonneCalcul();
     chiffres = {};
     afficheCalcul();
-    GèreMur().lance([this] {
-        for (int i = 6; i <= 10; ++i) {
-            OPpetit[i]->setPicture(Rien);
-            EGALpetit[i]->setPicture(Rien);
-        }
-        SolutionsCmd[0]->hide();
-        SolutionsCmd[1]->hide();
-        SolutionsLbl->hide();
-        CerclePic[FondCompteurSolutions]->hide();
-        ChiffresFondPic->Refresh();
-
-        TirageChiffresProc();
-    });
+    GèreMur().lance([this] { TirageChiffresProc(); });
 }
 
 void MotLong::TirageChiffresProc()
@@ -83,10 +72,7 @@ Chorégraphie MotLong::montreLesPlaques()
 void MotLong::montrePlaque(int position)
 {
     chiffres.calcul.montrePlaque(position, chiffres.Plaques[position]);
-    Chlbl[position]->setCaption(QString::number(chiffres.Plaques[position]));
-    Chlbl[position]->setEnabled(true);
-    Chlbl[position]->setCursor(Qt::UpArrowCursor);
-    CerclePic[position]->show();
+    ChiffresFondPic->montrePlaque(position, chiffres.Plaques[position]);
     joue("Clic");
 }
 
@@ -127,18 +113,8 @@ void MotLong::tickRouleau(int k)
 
 void MotLong::dessineRouleau(int k)
 {
-    // Le rouleau montre la bande de 40 à 80 pixels : le chiffre courant y descend et le
-    // suivant entre par le haut.
     const RouleauxCible::Rouleaux& r = chiffres.rouleaux;
-    const int chiffre = r.CompteChiffre[k];
-    const int decalage = r.CompteDécalage[k];
-    const int h = RouleauxCible::HauteurChiffreRouleau;
-    const int l = RouleauxCible::LargeurChiffreRouleau;
-    QImage& surface = Compte[k - 1]->surface();
-    BitBlt(surface, 0, 0, l, h, CompteChiffres[chiffre], 0, 0, Rop::SrcCopy);
-    BitBlt(surface, 0, decalage + h, l, h, CompteChiffres[chiffre], 0, 0, Rop::SrcCopy);
-    BitBlt(surface, 0, decalage, l, h, CompteChiffres[(chiffre + 1) % 10], 0, 0, Rop::SrcCopy);
-    Compte[k - 1]->update();
+    ChiffresFondPic->dessineRouleau(k, r.CompteChiffre[k], r.CompteDécalage[k]);
 }
 
 void MotLong::regleMinuteriesRouleaux()
@@ -157,8 +133,7 @@ void MotLong::regleMinuteriesRouleaux()
 
 void MotLong::finDesRouleaux()
 {
-    for (int k = 1; k <= 4; ++k)
-        OPgrand[k]->show();
+    ChiffresFondPic->montreOpérateurs();
     chiffres.calcul.montreOpérateurs();
     ChiffresMur3Ouvre().lance([this] {
         demarreChrono();
