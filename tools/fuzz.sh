@@ -29,17 +29,35 @@ if ! { cmake -S "$racine/tests/fuzz" -B "$construction" -DCMAKE_CXX_COMPILER=cla
 fi
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-statut=0
-for cible in "${cibles[@]}"; do
-    corpus="$construction/corpus/$cible"
+# Une cible par processeur à la fois : chacune garde ses DUREE secondes sur un processeur à
+# elle, et l'ensemble finit plus tôt.
+fuzz() {
+    local cible="$1" corpus="$construction/corpus/$1"
     mkdir -p "$corpus"
-    options=(-max_total_time="$duree" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
+    local options=(-max_total_time="$duree" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
         -artifact_prefix="$construction/trouvailles/$cible-")
     [ -f "$racine/tests/fuzz/$cible.dict" ] && options+=(-dict="$racine/tests/fuzz/$cible.dict")
+    local statut=0
+    "$construction/fuzz_$cible" "${options[@]}" "$corpus" "$racine/tests/fuzz/corpus/$cible" \
+        "$racine/tests/fuzz/regressions/$cible" >"$construction/$cible.log" 2>&1 || statut=$?
+    echo "$statut" >"$construction/$cible.statut"
+}
+enCours=0
+for cible in "${cibles[@]}"; do
+    fuzz "$cible" &
+    enCours=$((enCours + 1))
+    if [ "$enCours" -ge "$(nproc)" ]; then
+        wait -n || true
+        enCours=$((enCours - 1))
+    fi
+done
+wait
+
+statut=0
+for cible in "${cibles[@]}"; do
     echo "== $cible, ${duree} s"
     journal="$construction/$cible.log"
-    if "$construction/fuzz_$cible" "${options[@]}" "$corpus" "$racine/tests/fuzz/corpus/$cible" \
-        "$racine/tests/fuzz/regressions/$cible" >"$journal" 2>&1; then
+    if [ "$(cat "$construction/$cible.statut")" = 0 ]; then
         grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$journal" | tr '\n' ' '
         echo
     else

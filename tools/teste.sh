@@ -12,7 +12,7 @@ cd "$racine"
 phase=""
 debutPhase=$SECONDS
 etape() {
-    [ -z "$phase" ] || printf -- '-- %s : %d s\n' "$phase" $((SECONDS - debutPhase))
+    [ -z "$phase" ] || printf '== Durée de l'\''étape « %s » : %d s\n' "$phase" $((SECONDS - debutPhase))
     phase="$1"
     debutPhase=$SECONDS
     [ -z "$phase" ] || echo "== $phase"
