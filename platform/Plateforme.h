@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Minuterie précise : une impulsion par intervalle, sur le fil de la fenêtre.
 class HiResTimer {
@@ -74,6 +75,11 @@ public:
     // programmes ni ses panneaux ni où il les met) : une fenêtre réduite demande alors toute
     // la place qu'il lui donne, plutôt qu'une taille estimée.
     virtual bool placeDonneeParLeBureau() const = 0;
+
+    // Un réglage du joueur tel qu'écrit dans son fichier de réglages, ou rien s'il n'y est pas.
+    virtual std::optional<QString> reglage(const QString& clé) const = 0;
+    // Une ligne pour le joueur sur la sortie d'erreur, sans arrêter le jeu.
+    virtual void avertit(const QString& ligne) = 0;
 
     // Réseau : vrai quand une interface est en service vers l'extérieur.
     virtual bool connecte() const = 0;

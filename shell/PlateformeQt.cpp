@@ -247,6 +247,20 @@ QString PlateformeQt::texteDuReglage(const QVariant& valeur)
     return valeur.toString();
 }
 
+std::optional<QString> PlateformeQt::reglage(const QString& clé) const
+{
+    const QSettings reglages;
+    if (!reglages.contains(clé))
+        return std::nullopt;
+    return texteDuReglage(reglages.value(clé));
+}
+
+void PlateformeQt::avertit(const QString& ligne)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(ligne));
+    std::fflush(stderr);
+}
+
 QString PlateformeQt::siteEnLigne() const
 {
     // La variable d'environnement l'emporte sur le réglage de l'utilisateur.

@@ -35,6 +35,8 @@ public:
     bool modePossible(const ReglesEcran::ModeAffichage& mode) const override;
     int hauteurDisponible() const override;
     bool placeDonneeParLeBureau() const override;
+    std::optional<QString> reglage(const QString& clé) const override;
+    void avertit(const QString& ligne) override;
     bool connecte() const override;
     QString siteEnLigne() const override;
     void semeHasard() override;

@@ -5,6 +5,7 @@
 #include "Plateforme.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QStringList>
 
 #include <algorithm>
@@ -90,6 +91,13 @@ public:
         mode = nouveau;
         return true;
     }
+    std::optional<QString> reglage(const QString& clé) const override
+    {
+        if (!reglages.contains(clé))
+            return std::nullopt;
+        return reglages.value(clé);
+    }
+    void avertit(const QString& ligne) override { avertissements << ligne; }
     bool connecte() const override { return enLigne; }
     QString siteEnLigne() const override { return site; }
     void semeHasard() override { ++semis; }
@@ -127,6 +135,8 @@ public:
     bool modeAccepte = true;
     bool modeOffert = true; // l'écran peut prendre le mode du jeu
     int disponible = 0; // la hauteur qu'une fenêtre peut prendre ; 0 : inconnue
+    QMap<QString, QString> reglages; // le fichier de réglages du joueur
+    QStringList avertissements;
     bool enLigne = true;
     QString site;
     QStringList erreurs;

@@ -12,6 +12,7 @@
 #include "PlateauLettres.h"
 #include "Plateforme.h"
 #include "PointsChiffres.h"
+#include "Reglages.h"
 #include "SacLettres.h"
 #include "TourChiffres.h"
 #include "TourLettres.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,11 @@ private:
     int lettresDuTitre_ = 0; // une par étape du décodage
     void construitImagesAnimees();
     void paveBoite(BoiteImage* boite, const QImage& texture);
+
+    // Les réglages du joueur, relus au début de chaque tour ; une valeur écartée ne se dit
+    // qu'une fois.
+    void appliqueReglages();
+    std::set<std::string> avertis_;
 
     // Horloge du tour : arrêt, remise à zéro de l'affichage, départ sous la politique du tour.
     void arreteChrono();

@@ -48,12 +48,33 @@ void MotLong::GifTimer2_Timer()
 
 void MotLong::afficheChrono()
 {
-    // L'horloge montre m:ss ; seule cette image sait qu'il y a des minutes.
-    const int secondes = partie.horloge().secondesMontrées();
-    const int minutes = std::min(secondes / 60, 9);
+    // L'horloge montre m:ss ; seule cette image sait qu'il y a des minutes. Un tour sans
+    // limite qui passe dix minutes reste à 9:59 plutôt que de montrer une heure fausse.
+    const int secondes = std::min(partie.horloge().secondesMontrées(), 9 * 60 + 59);
+    const int minutes = secondes / 60;
     ChronoImage[0]->setPicture(ChiffresModèle[secondes % 10]);
     ChronoImage[1]->setPicture(ChiffresModèle[secondes % 60 / 10]);
     ChronoImage[2]->setPicture(ChiffresModèle[minutes]);
+}
+
+void MotLong::appliqueReglages()
+{
+    // Les réglages se relisent au début de chaque tour : un changement prend effet au tour
+    // suivant, jamais au milieu d'un tour.
+    const Reglages::Choix choix = Reglages::lis(
+        [this](std::string_view clé) -> std::optional<std::string> {
+            const std::optional<QString> écrit = plateforme_.reglage(
+                QString::fromUtf8(clé.data(), static_cast<qsizetype>(clé.size())));
+            if (!écrit)
+                return std::nullopt;
+            return écrit->toStdString();
+        },
+        [this](const std::string& ligne) {
+            // Une même valeur écartée ne se redit pas à chaque tour.
+            if (avertis_.insert(ligne).second)
+                plateforme_.avertit(QString::fromStdString(ligne));
+        });
+    partie.choisitPolitique(Reglages::politique(choix.durée));
 }
 
 void MotLong::arreteChrono()

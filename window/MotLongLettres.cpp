@@ -8,6 +8,7 @@ using namespace Constantes;
 
 void MotLong::TirageLettresCmd_Click()
 {
+    appliqueReglages();
     partie.commenceTour(Partie::Jeu::Lettres);
     LetTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesLettres()));
     arreteChrono();

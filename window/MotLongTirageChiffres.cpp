@@ -8,6 +8,7 @@ using namespace Constantes;
 
 void MotLong::TirageChiffresCmd_Click()
 {
+    appliqueReglages();
     partie.commenceTour(Partie::Jeu::Chiffres);
     ChiTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesChiffres()));
     arreteChrono();

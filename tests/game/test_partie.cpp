@@ -1,6 +1,7 @@
 // La partie sans fenêtre : l'horloge sous ses politiques de temps, les totaux et les
 // compteurs d'une partie, un tour compté une seule fois.
 #include "Partie.h"
+#include "Reglages.h"
 
 #include <QTest>
 
@@ -128,6 +129,61 @@ private Q_SLOTS:
             partie.termineTour(tour);
         }
         QCOMPARE(partie.TotalOrdinateur(), 32767);
+    }
+
+    // La durée d'un tour lue dans les réglages : une valeur permise est prise, une clé
+    // absente donne cinq minutes sans rien dire, toute autre valeur aussi, avec une ligne qui
+    // nomme la clé.
+    void laDureeLueDansLesReglages_data()
+    {
+        QTest::addColumn<QString>("ecrit"); // nul : clé absente
+        QTest::addColumn<int>("duree");
+        QTest::addColumn<bool>("avertit");
+        QTest::newRow("absente") << QString() << 300 << false;
+        QTest::newRow("cinq minutes") << "300" << 300 << false;
+        QTest::newRow("trois minutes") << "180" << 180 << false;
+        QTest::newRow("45 s, espaces autour") << " 45 " << 45 << false;
+        QTest::newRow("sans limite") << "0" << 0 << false;
+        QTest::newRow("hors de la liste") << "90" << 300 << true;
+        QTest::newRow("négative") << "-60" << 300 << true;
+        QTest::newRow("pas un nombre") << "deux minutes" << 300 << true;
+        QTest::newRow("vide") << "" << 300 << true;
+        QTest::newRow("nombre suivi d'autre chose") << "60s" << 300 << true;
+    }
+    void laDureeLueDansLesReglages()
+    {
+        QFETCH(QString, ecrit);
+        QFETCH(int, duree);
+        QFETCH(bool, avertit);
+        std::vector<std::string> lignes;
+        const Reglages::Choix choix = Reglages::lis(
+            [&](std::string_view cle) -> std::optional<std::string> {
+                if (cle != Reglages::CleDuree || ecrit.isNull())
+                    return std::nullopt;
+                return ecrit.toStdString();
+            },
+            [&](const std::string& ligne) { lignes.push_back(ligne); });
+        QCOMPARE(choix.durée, duree);
+        QCOMPARE(lignes.size(), std::size_t(avertit ? 1 : 0));
+        if (avertit)
+            QVERIFY(lignes.front().find("partie/duree") != std::string::npos);
+    }
+
+    void laPolitiqueDUneDuree_data()
+    {
+        QTest::addColumn<int>("duree");
+        QTest::addColumn<int>("automatique");
+        QTest::newRow("cinq minutes : une minute") << 300 << 60;
+        QTest::newRow("une minute : douze secondes") << 60 << 12;
+        QTest::newRow("45 s : neuf secondes") << 45 << 9;
+        QTest::newRow("sans limite : jamais") << 0 << 0;
+    }
+    void laPolitiqueDUneDuree()
+    {
+        QFETCH(int, duree);
+        QFETCH(int, automatique);
+        QCOMPARE(Reglages::politique(duree), (PolitiqueTemps { duree, automatique }));
+        QCOMPARE(Reglages::politique(300), Temps::Classique);
     }
 };
 

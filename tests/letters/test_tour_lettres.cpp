@@ -322,6 +322,54 @@ private Q_SLOTS:
         QVERIFY(!f.TirageLettresCmd->isHidden());
     }
 
+    // La durée réglée prend effet au tour suivant : une minute, les lettres tirées d'office à
+    // douze secondes de la fin ; sans limite, l'horloge monte et seul le joueur finit le tour.
+    void laDureeRegleeVautPourLeTourSuivant()
+    {
+        Essai partie;
+        MotLong& f = partie.f();
+        auto& chrono = factice(f.ChronoTimer);
+        f.TirageLettresCmd_Click();
+        partie.plateforme.reglages[QStringLiteral("partie/duree")] = QStringLiteral("60");
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 300);
+
+        f.TirageLettresCmd_Click();
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 60);
+        partie.tire({ 150, 1 });
+        for (int i = 0; i < 48; ++i)
+            chrono.declenche();
+        QVERIFY(f.lettres.LettresPrêtes());
+        for (int i = 0; i < 12; ++i)
+            chrono.declenche();
+        QVERIFY(f.lettres.MotJoué());
+
+        partie.plateforme.reglages[QStringLiteral("partie/duree")] = QStringLiteral("0");
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        for (int i = 0; i < 700; ++i)
+            chrono.declenche();
+        QVERIFY(!f.lettres.MotJoué());
+        QVERIFY(f.ChronoTimer->Enabled());
+        // L'horloge a compté le temps passé ; au-delà de dix minutes, elle reste à 9:59.
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 700);
+        QCOMPARE(f.ChronoImage[2]->Picture().cacheKey(), f.ChiffresModèle[9].cacheKey());
+        QCOMPARE(f.ChronoImage[1]->Picture().cacheKey(), f.ChiffresModèle[5].cacheKey());
+        QCOMPARE(f.ChronoImage[0]->Picture().cacheKey(), f.ChiffresModèle[9].cacheKey());
+        partie.epelle("maison");
+        f.LettresJouerCmd_Click();
+        QVERIFY(f.lettres.MotJoué());
+        QCOMPARE(f.partie.PointsJoueur(), 6);
+        QVERIFY(partie.plateforme.avertissements.isEmpty());
+
+        // Une valeur écartée est dite une fois, quel que soit le nombre de tours.
+        partie.plateforme.reglages[QStringLiteral("partie/duree")] = QStringLiteral("90");
+        f.TirageLettresCmd_Click();
+        f.TirageLettresCmd_Click();
+        QCOMPARE(f.partie.horloge().secondesMontrées(), 300);
+        QCOMPARE(partie.plateforme.avertissements.size(), 1);
+        QVERIFY(partie.plateforme.avertissements.front().contains(QStringLiteral("partie/duree")));
+    }
+
     void unTirageCompletAvantUneMinuteNEstPasRetouche()
     {
         Essai partie;

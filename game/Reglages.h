@@ -1,0 +1,38 @@
+// Les réglages du joueur, lus au début de chaque tour dans le fichier de réglages : leurs
+// clés, leurs valeurs permises et leurs défauts. Les défauts sont le jeu tel qu'il se joue
+// sans réglage ; une valeur absente prend le sien sans rien dire, une valeur inconnue aussi,
+// avec une ligne qui nomme la clé.
+#pragma once
+
+#include "PolitiqueTemps.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Reglages {
+
+// `partie/duree` : les secondes d'un tour, parmi ces valeurs ; 0 : sans limite.
+inline constexpr std::string_view CleDuree = "partie/duree";
+inline constexpr int DureesPermises[] = { 300, 180, 120, 60, 45, 0 };
+
+struct Choix {
+    int durée = 300;
+
+    bool operator==(const Choix&) const = default;
+};
+
+// La valeur écrite d'une clé, ou rien si la clé n'y est pas.
+using Lecture = std::function<std::optional<std::string>(std::string_view clé)>;
+// Une ligne pour le joueur, sur une valeur écartée.
+using Avertissement = std::function<void(const std::string& ligne)>;
+
+Choix lis(const Lecture& lecture, const Avertissement& avertit);
+
+// Le temps d'un tour de cette durée : les lettres qui manquent se tirent seules quand il en
+// reste le cinquième (une minute sur cinq) ; sans limite, jamais, et rien ne finit le tour
+// que le joueur.
+Temps::PolitiqueTemps politique(int durée);
+
+} // namespace Reglages
