@@ -63,11 +63,7 @@ int indiceOperateur(char operateur)
 
 PlateauChiffres::PlateauChiffres(QWidget* parent, Plateforme& plateforme, Murs::Bruitage joue,
     const QImage& fond, const QImage& fondEgalite)
-    : BoiteImage(parent)
-    , plateforme_(&plateforme)
-    , joue_(std::move(joue))
-    , fond_(fond)
-    , fondEgalite_(fondEgalite)
+    : PlateauJeu(parent, plateforme, std::move(joue), fond, fondEgalite)
 {
     place(this, 120, 2040, 9915, 2955);
     hide();
@@ -194,12 +190,6 @@ void PlateauChiffres::remetAZero()
     cacheRepère();
     SolutionsLbl->hide();
     CerclePic[FondCompteurSolutions]->hide();
-    Refresh();
-}
-
-void PlateauChiffres::clignote(bool allume)
-{
-    pave(surface(), allume ? fondEgalite_ : fond_);
     Refresh();
 }
 
@@ -369,7 +359,7 @@ Chorégraphie PlateauChiffres::monteMur()
 Chorégraphie PlateauChiffres::fermeMursIntérieurs()
 {
     // Pas de pause propre à ces murs : chaque pas dure au moins le minimum visible.
-    return Chorégraphie(*plateforme_)
+    return choregraphie()
         .fait([this] {
             ChiffresMur2Pic->ZOrder();
             ChiffresMur3Pic->ZOrder();

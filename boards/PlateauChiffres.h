@@ -5,11 +5,9 @@
 #pragma once
 
 #include "CalculChiffres.h"
-#include "Choregraphie.h"
 #include "Constantes.h"
-#include "Controles.h"
 #include "Developpement.h"
-#include "Murs.h"
+#include "PlateauJeu.h"
 
 #include <array>
 #include <vector>
@@ -36,7 +34,7 @@ struct ElementsChiffres {
     std::array<QImage, 10> CompteChiffres;
 };
 
-class PlateauChiffres : public BoiteImage, public ElementsChiffres {
+class PlateauChiffres : public PlateauJeu, public ElementsChiffres {
 public:
     // `fond` pave le plateau ; `fondEgalite` est celui d'un plateau qui clignote.
     PlateauChiffres(QWidget* parent, Plateforme& plateforme, Murs::Bruitage joue,
@@ -45,7 +43,6 @@ public:
     // La remise à zéro d'un tour : plus de disque, de ligne de solution, de compteur, de
     // repère ni d'opérateur ; les plaques sans nombre.
     void remetAZero();
-    void clignote(bool allume);
 
     // La plaque à cette position se montre avec son nombre et devient cliquable.
     void montrePlaque(int position, int valeur);
@@ -76,9 +73,4 @@ public:
     Chorégraphie fermeMursIntérieurs();
     Chorégraphie ouvreMur2();
     Chorégraphie ouvreMur3();
-
-private:
-    Plateforme* plateforme_;
-    Murs::Bruitage joue_;
-    QImage fond_, fondEgalite_;
 };

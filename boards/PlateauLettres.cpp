@@ -22,14 +22,10 @@ constexpr int SortieEnvol = 10365;
 
 PlateauLettres::PlateauLettres(QWidget* parent, Plateforme& plateforme, Murs::Bruitage joue,
     const QImage& fond, const QImage& fondEgalite)
-    : BoiteImage(parent)
-    , plateforme_(&plateforme)
-    , joue_(std::move(joue))
-    , fond_(fond)
-    , fondEgalite_(fondEgalite)
+    : PlateauJeu(parent, plateforme, std::move(joue), fond, fondEgalite)
 {
     place(this, LettresFondLeft, LettresFondTop, 9915, 2955);
-    pave(surface(), fond_);
+    pave(surface(), PlateauJeu::fond());
 
     const QImage tuile = imageDecor(QStringLiteral("tuile"), { 59, 77 }, QColor(240, 225, 190));
     const QFont police = policeJeu(40);
@@ -74,12 +70,6 @@ void PlateauLettres::activeTuiles(bool actives)
 {
     for (BoiteImage* tuile : TiragePic)
         tuile->setEnabled(actives);
-}
-
-void PlateauLettres::clignote(bool allume)
-{
-    pave(surface(), allume ? fondEgalite_ : fond_);
-    Refresh();
 }
 
 Chorégraphie PlateauLettres::glisseAuTirage(int k)

@@ -3,10 +3,8 @@
 // prend pendant que ses éléments bougent, se décide dans la fenêtre.
 #pragma once
 
-#include "Choregraphie.h"
 #include "Constantes.h"
-#include "Controles.h"
-#include "Murs.h"
+#include "PlateauJeu.h"
 
 #include <array>
 
@@ -17,7 +15,7 @@ struct ElementsLettres {
     std::array<Etiquette*, 9> LettresLbl {};
 };
 
-class PlateauLettres : public BoiteImage, public ElementsLettres {
+class PlateauLettres : public PlateauJeu, public ElementsLettres {
 public:
     // `fond` pave le plateau ; `fondEgalite` est celui d'un plateau qui clignote.
     PlateauLettres(QWidget* parent, Plateforme& plateforme, Murs::Bruitage joue, const QImage& fond,
@@ -30,8 +28,6 @@ public:
     void activeTuiles(bool actives);
     // Vrai quand les tuiles d'un tour sont sur le plateau.
     bool tuilesEnVue() const { return TiragePic[0]->Left() > 0; }
-    // Le fond tel qu'il est, ou celui d'une égalité (le plateau clignote).
-    void clignote(bool allume);
 
     // Les animations, à lancer ou à enchaîner.
     // La tuile k tirée glisse jusqu'à sa case du tirage.
@@ -50,11 +46,7 @@ public:
 
 private:
     Chorégraphie bougeTuile(int k, int left, int top);
-    Chorégraphie choregraphie() { return Chorégraphie(*plateforme_); }
 
-    Plateforme* plateforme_;
-    Murs::Bruitage joue_;
-    QImage fond_, fondEgalite_;
     QImage FirePic1, FirePic2;
     std::array<QImage, Constantes::NbImagesFeu> FireMask, FireSprite;
 };
