@@ -6,11 +6,13 @@ ajouts à la main), classement par fréquence et attestations, coupe de chaque
 longueur à la taille de sa tranche, puis comparaison avec la liste de référence.
 
 Elle écrit aussi, sur demande, la table forme → lemme des mots d'une liste (--lemmes) :
-le Littré n'a d'article que pour les lemmes.
+le Littré n'a d'article que pour les lemmes ; et les mots de la liste livrée dans l'ordre
+de leur fréquence, toutes longueurs mêlées (--rangs) : l'ordinateur, à un niveau plus
+faible, ne connaît que les premiers.
 
 Usage : python3 construit_liste.py --npm donnees.json [--sortie liste.txt]
         [--reference words.txt] [--details classement.tsv] [--verifie-hunspell]
-        [--lemmes lemmes.txt [--mots mots.txt]]
+        [--lemmes lemmes.txt] [--rangs rangs.txt] [--mots mots.txt]
         python3 construit_liste.py --mots mots.txt --lemmes lemmes.txt   (la table seule)
 """
 
@@ -24,7 +26,7 @@ import re
 import subprocess
 import sys
 import unicodedata
-from collections import defaultdict
+from collections import Counter, defaultdict
 from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -239,6 +241,33 @@ def cle_de_classement(mot, candidat, rang, lexique, tableau, popularite):
     )
 
 
+def ordre_des_frequences(mots, cles) -> list[str]:
+    """Les mots du plus fréquent au moins fréquent, toutes longueurs mêlées.
+
+    La clé est celle qui classe chaque longueur avant la coupe : restreint à une longueur,
+    cet ordre est celui de sa tranche, et un mot rangé passe avant tout mot non rangé,
+    quelle que soit sa longueur. La clé finit par le md5 du mot : deux mots ne sont
+    jamais à égalité, l'ordre ne dépend pas de celui de la liste reçue.
+    """
+    compte = Counter(mots)
+    doubles = sorted(m for m, n in compte.items() if n > 1)
+    if doubles:
+        raise ValueError("mots en double : " + " ".join(doubles[:20]))
+    # Un mot sans clé n'est pas un candidat du constructeur : la liste reçue n'est pas
+    # celle qu'il bâtit, et le ranger n'importe où mentirait au jeu.
+    sans_cle = sorted(m for m in compte if m not in cles)
+    if sans_cle:
+        raise ValueError(f"{len(sans_cle)} mot(s) hors des candidats : " + " ".join(sans_cle[:20]))
+    return sorted(compte, key=cles.__getitem__)
+
+
+def ecris_rangs(chemin: str, ordre: list[str]) -> None:
+    """Un mot par ligne, le plus fréquent d'abord, sans en-tête : la place est le rang."""
+    with open(chemin, "w", encoding="ascii", newline="\n") as sortie:
+        for mot in ordre:
+            sortie.write(mot + "\n")
+
+
 def compare(liste: dict[int, list[str]], chemin_reference: str) -> str:
     with open(chemin_reference, encoding="utf-8") as fichier:
         reference = {l.strip() for l in fichier if l.strip()}
@@ -275,10 +304,17 @@ def main() -> int:
     parser.add_argument("--details", help="écrit le classement complet (TSV) pour la relecture")
     parser.add_argument("--verifie-hunspell", action="store_true", help="fait juger chaque forme par hunspell")
     parser.add_argument("--lemmes", help="écrit la table forme → lemme des mots de --mots (ou de la liste construite)")
-    parser.add_argument("--mots", help="la liste dont --lemmes écrit la table (défaut : la liste construite)")
+    parser.add_argument(
+        "--rangs", help="écrit les mots de --mots (ou de la liste construite), du plus fréquent au moins fréquent"
+    )
+    parser.add_argument("--mots", help="la liste que --lemmes et --rangs traitent (défaut : la liste construite)")
     args = parser.parse_args()
-    if not args.npm and not (args.lemmes and args.mots):
-        parser.error("--npm est nécessaire pour construire la liste (sans lui : --mots et --lemmes)")
+    if not args.npm and (args.rangs or not (args.lemmes and args.mots)):
+        parser.error("--npm est nécessaire pour construire la liste et pour --rangs (sans lui : --mots et --lemmes)")
+    mots_donnes = None
+    if args.mots:
+        with open(args.mots, encoding="utf-8") as fichier:
+            mots_donnes = [l.strip() for l in fichier if l.strip()]
 
     aff, analyses, formes_du_lemme, lemmes_de_forme, total, brutes = developpe_tout(args.aff, args.dic)
     print(f"développement : {total} formes, {len(brutes)} distinctes, {len(analyses)} mots a-z de 2 à 9 lettres")
@@ -296,9 +332,8 @@ def main() -> int:
         ecris_lemmes(args.lemmes, table)
         print(f"lemmes : {len(table)} formes sur {len(mots)} mots ont un autre lemme ; table écrite dans {args.lemmes}")
 
-    if args.lemmes and args.mots:
-        with open(args.mots, encoding="utf-8") as fichier:
-            ecris_table([l.strip() for l in fichier if l.strip()])
+    if args.lemmes and mots_donnes is not None:
+        ecris_table(mots_donnes)
         if not args.npm:
             return 0
 
@@ -355,8 +390,18 @@ def main() -> int:
             for m in liste[n]:
                 sortie.write(m + "\n")
     print(f"liste écrite dans {args.sortie} ({sum(len(v) for v in liste.values())} mots)")
-    if args.lemmes and not args.mots:
+    if args.lemmes and mots_donnes is None:
         ecris_table([m for n in sorted(liste) for m in liste[n]])
+    if args.rangs:
+        try:
+            ordre = ordre_des_frequences(
+                mots_donnes if mots_donnes is not None else [m for n in sorted(liste) for m in liste[n]], cles
+            )
+        except ValueError as erreur:
+            raise SystemExit(f"rangs : {erreur}")
+        ecris_rangs(args.rangs, ordre)
+        ranges = sum(1 for m in ordre if cles[m][0] == 0)
+        print(f"rangs : {len(ordre)} mots, dont {ranges} avec un rang de fréquence ; écrits dans {args.rangs}")
 
     reference = set()
     if args.reference:

@@ -41,10 +41,14 @@ npm install --prefix "$NPM_CACHE" --no-audit --no-fund --silent $PAQUETS_NPM
 DONNEES_NPM=$(dirname "$SORTIE")/npm.json
 node "$ICI/exporte_npm.js" "$NPM_CACHE/node_modules" "$DONNEES_NPM"
 
-# La table forme → lemme se fait pour la liste livrée, que le jeu cherche dans le Littré.
+# La table forme → lemme et l'ordre des fréquences se font pour la liste livrée : le jeu
+# cherche ses mots dans le Littré, et l'ordinateur d'un niveau faible n'en connaît que
+# les plus fréquents. Ils s'écrivent à côté de la liste construite ; data/ en reçoit une
+# copie après relecture.
 set -- --npm "$DONNEES_NPM" --sortie "$SORTIE" --verifie-hunspell \
     --details "$(dirname "$SORTIE")/classement.tsv" \
-    --lemmes "$(dirname "$SORTIE")/lemmes.txt" --mots "$DEPOT/data/mots.txt"
+    --lemmes "$(dirname "$SORTIE")/lemmes.txt" --rangs "$(dirname "$SORTIE")/rangs.txt" \
+    --mots "$DEPOT/data/mots.txt"
 if [ -f "$REFERENCE" ]; then
     set -- "$@" --reference "$REFERENCE"
 else
