@@ -37,6 +37,10 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 # Taille de chaque tranche, de 2 à 9 lettres : le jeu en dépend.
 TRANCHES = {2: 72, 3: 519, 4: 1942, 5: 5340, 6: 10696, 7: 16972, 8: 21948, 9: 23472}
 
+# Les listes de rangs de fréquence, la plus proche de la langue parlée d'abord : l'ordre
+# des fréquences (--rangs) les consulte dans cet ordre.
+LISTES_DE_RANGS = ("commonWords-fr", "wikipedia-fr")
+
 MOT_PROPRE = re.compile(r"[a-z]{2,9}")
 VOYELLES = set("aeiouy")
 
@@ -192,16 +196,25 @@ def verifie_hunspell(formes: set[str], caracteres_de_mot: str, dictionnaire: str
 def charge_npm(chemin: str):
     with open(chemin, encoding="utf-8") as fichier:
         donnees = json.load(fichier)
-    rang: dict[str, int] = {}
-    for cle in ("commonWords-fr", "wikipedia-fr"):
+    rang_par_liste: dict[str, dict[str, int]] = {}
+    for cle in LISTES_DE_RANGS:
+        rangs_de_la_liste: dict[str, int] = {}
         for i, mot in enumerate(donnees[cle], start=1):
             r = replie(mot)
             # Les variantes accentuées se replient ensemble et gardent le meilleur rang.
+            if r not in rangs_de_la_liste or i < rangs_de_la_liste[r]:
+                rangs_de_la_liste[r] = i
+        rang_par_liste[cle] = rangs_de_la_liste
+    # Le classement de la liste met les deux listes sur une seule échelle : le meilleur
+    # rang de l'une ou de l'autre.
+    rang: dict[str, int] = {}
+    for rangs_de_la_liste in rang_par_liste.values():
+        for r, i in rangs_de_la_liste.items():
             if r not in rang or i < rang[r]:
                 rang[r] = i
     lexique = {replie(e[0]) for e in donnees["lexique"]}
     tableau = {replie(m) for m in donnees["an-array-of-french-words"]}
-    return donnees["versions"], rang, lexique, tableau
+    return donnees["versions"], rang, lexique, tableau, rang_par_liste
 
 
 def popularite_des_lemmes(formes_du_lemme, lemmes_de_forme, lexique, rang):
@@ -241,13 +254,30 @@ def cle_de_classement(mot, candidat, rang, lexique, tableau, popularite):
     )
 
 
+def cle_des_rangs(mot, cle, rang_par_liste):
+    """Clé de l'ordre des fréquences d'un mot, bâtie sur sa clé de classement `cle`.
+
+    wikipedia-fr compte les mots des articles, pas ceux de la langue de tous les jours :
+    « de » et « maison » n'y sont pas, « doc » y est 9e, et « voivodie » ou « homonymie »
+    y sont bien placés. Sur l'échelle commune de la coupe, ces mots passeraient devant
+    des mots courants et l'ordinateur d'un niveau faible les jouerait. Les rangs des
+    sous-titres (commonWords-fr) passent donc d'abord, ceux de wikipedia-fr ensuite,
+    pour les seuls mots que les sous-titres ignorent ; les autres gardent la suite de
+    la clé de classement (lexique, tableau, priorité verbale, popularité, md5).
+    """
+    for degre, liste in enumerate(LISTES_DE_RANGS):
+        r = rang_par_liste[liste].get(mot)
+        if r is not None:
+            return (degre, r) + cle[2:]
+    return (len(LISTES_DE_RANGS), 0) + cle[2:]
+
+
 def ordre_des_frequences(mots, cles) -> list[str]:
     """Les mots du plus fréquent au moins fréquent, toutes longueurs mêlées.
 
-    La clé est celle qui classe chaque longueur avant la coupe : restreint à une longueur,
-    cet ordre est celui de sa tranche, et un mot rangé passe avant tout mot non rangé,
-    quelle que soit sa longueur. La clé finit par le md5 du mot : deux mots ne sont
-    jamais à égalité, l'ordre ne dépend pas de celui de la liste reçue.
+    Un mot rangé passe avant tout mot non rangé, quelle que soit sa longueur. La clé
+    finit par le md5 du mot : deux mots ne sont jamais à égalité, l'ordre ne dépend pas
+    de celui de la liste reçue.
     """
     compte = Counter(mots)
     doubles = sorted(m for m, n in compte.items() if n > 1)
@@ -366,7 +396,7 @@ def main() -> int:
         f"{len(retires)} refusés à la main, {len(ajoutes)} admis à la main ; {len(candidats)} candidats"
     )
 
-    versions, rang, lexique, tableau = charge_npm(args.npm)
+    versions, rang, lexique, tableau, rang_par_liste = charge_npm(args.npm)
     print("paquets npm : " + ", ".join(f"{k}@{v}" for k, v in versions.items()))
     popularite = popularite_des_lemmes(formes_du_lemme, lemmes_de_forme, lexique, rang)
 
@@ -393,15 +423,20 @@ def main() -> int:
     if args.lemmes and mots_donnes is None:
         ecris_table([m for n in sorted(liste) for m in liste[n]])
     if args.rangs:
+        cles_des_rangs = {m: cle_des_rangs(m, cle, rang_par_liste) for m, cle in cles.items()}
         try:
             ordre = ordre_des_frequences(
-                mots_donnes if mots_donnes is not None else [m for n in sorted(liste) for m in liste[n]], cles
+                mots_donnes if mots_donnes is not None else [m for n in sorted(liste) for m in liste[n]],
+                cles_des_rangs,
             )
         except ValueError as erreur:
             raise SystemExit(f"rangs : {erreur}")
         ecris_rangs(args.rangs, ordre)
-        ranges = sum(1 for m in ordre if cles[m][0] == 0)
-        print(f"rangs : {len(ordre)} mots, dont {ranges} avec un rang de fréquence ; écrits dans {args.rangs}")
+        par_degre = Counter(cles_des_rangs[m][0] for m in ordre)
+        print(
+            f"rangs : {len(ordre)} mots, dont {par_degre[0]} rangés par {LISTES_DE_RANGS[0]} et "
+            f"{par_degre[1]} par {LISTES_DE_RANGS[1]} seule ; écrits dans {args.rangs}"
+        )
 
     reference = set()
     if args.reference:

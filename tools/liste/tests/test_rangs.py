@@ -23,12 +23,13 @@ DIC = os.path.join(ICI, "donnees", "mini.dic")
 MOTS = os.path.join(DEPOT, "data", "mots.txt")
 RANGS = os.path.join(DEPOT, "data", "rangs.txt")
 
-# Rangs : jour 1 ; metres 2 par sa variante accentuée (5 sans accent) ; fillettes 3 par
-# wikipedia-fr seulement ; chevaux 4 ; petite 6. « de » et « la » ne sont pas demandés.
+# Rangs dans commonWords-fr : jour 1 ; metres 2 par sa variante accentuée (5 sans
+# accent) ; chevaux 4 ; petite 6, qui est aussi 2e dans wikipedia-fr. Dans wikipedia-fr
+# seulement : fillettes 1, possible 5, utile 7. « de » et « la » ne sont pas demandés.
 NPM = {
     "versions": {"an-array-of-french-words": "0", "@zxcvbn-ts/language-fr": "0", "nlp-js-tools-french": "0"},
     "commonWords-fr": ["jour", "mètres", "de", "chevaux", "metres", "petite"],
-    "wikipedia-fr": ["de", "la", "fillettes", "jour"],
+    "wikipedia-fr": ["fillettes", "petite", "de", "la", "possible", "jour", "utile"],
     "lexique": [["eu", "avoir", "VER"]],
     "an-array-of-french-words": ["plaçons", "aimâmes"],
 }
@@ -61,14 +62,19 @@ class Fabrication(unittest.TestCase):
     def test_ordre_des_mots_donnes_toutes_longueurs_melees(self):
         # Donnés dans l'ordre des longueurs : c'est celui qu'il ne faut pas garder.
         code, lignes = self.construit(
-            ["eu", "jour", "metres", "petite", "aimames", "chevaux", "placons", "travaux", "fillettes", "reaimames"]
+            ["eu", "jour", "utile", "metres", "petite", "aimames", "chevaux", "placons", "travaux", "possible",
+             "fillettes", "reaimames"]
         )
         self.assertEqual(code, 0)
         self.assertEqual(
             lignes,
             [
-                # Les rangés d'abord, par leur meilleur rang, quelle que soit leur longueur.
-                "jour", "metres", "fillettes", "chevaux", "petite",
+                # Les rangés des sous-titres d'abord, par leur meilleur rang, quelle que soit
+                # leur longueur ; petite y garde son 6e rang malgré son 2e dans wikipedia-fr.
+                "jour", "metres", "chevaux", "petite",
+                # Puis ceux que seul wikipedia-fr range, par ce rang : fillettes, 1re, ne
+                # passe devant aucun mot des sous-titres.
+                "fillettes", "possible", "utile",
                 # Puis les autres : attesté par le lexique d'abord, puis par le tableau,
                 # et à chacun de ces degrés la forme verbale courante avant le pluriel
                 # du passé simple.
@@ -111,6 +117,14 @@ class OrdreLivre(unittest.TestCase):
         for mot in ("payassiez", "fussiez", "aimames"):
             with self.subTest(mot=mot):
                 self.assertGreater(place[mot], 40000)
+
+    def test_les_mots_d_encyclopedie_hors_du_niveau_debutant(self):
+        # Bien placés dans wikipedia-fr, absents des sous-titres : l'ordinateur débutant
+        # (8 000 premiers mots) qui les jouerait ne ressemblerait à aucun joueur.
+        place = {m: i + 1 for i, m in enumerate(self.ordre)}
+        for mot in ("voivodie", "diocese", "homonymie", "perihelie"):
+            with self.subTest(mot=mot):
+                self.assertGreater(place[mot], 8000)
 
 
 if __name__ == "__main__":
