@@ -2,6 +2,7 @@
 #include "Plaques.h"
 #include "SolutionsDistinctes.h"
 #include "Solveur.h"
+#include "TiragesBanc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,36 +14,12 @@
 
 namespace {
 
-struct Tirage {
-    std::array<std::int32_t, 7> Plaques {};
-    std::int16_t Cible = 0;
-};
-
-// Toujours les mêmes tirages, d'une exécution à l'autre.
-std::vector<Tirage> tiragesAuHasard(int nombre)
-{
-    std::mt19937_64 generateur(20240611);
-    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
-    const auto hasard = [&] { return uniforme(generateur); };
-    std::vector<Tirage> tirages(nombre);
-    for (Tirage& t : tirages)
-        ReservePlaques::tireChiffres(hasard, t.Plaques, t.Cible);
-    return tirages;
-}
-
-double centile(std::vector<double> mesures, double fraction)
-{
-    std::sort(mesures.begin(), mesures.end());
-    const auto rang = static_cast<std::size_t>(fraction * static_cast<double>(mesures.size() - 1));
-    return mesures[rang];
-}
-
 // Une itération par tirage : chaque recherche est chronométrée pour en tirer la distribution.
 // Le second argument est le nombre de passages par tirage, dont on garde le plus rapide : sur
 // une machine partagée, il écarte les préemptions qui n'ont rien à voir avec le solveur.
 void tiragesDeLaReserve(benchmark::State& state)
 {
-    const auto tirages = tiragesAuHasard(static_cast<int>(state.range(0)));
+    const auto tirages = TiragesBanc::tiragesAuHasard(static_cast<int>(state.range(0)));
     const auto passages = state.range(1);
     RechercheChiffres::Solveur solveur;
     RechercheChiffres::ResultatSolveur relevé;
@@ -50,7 +27,7 @@ void tiragesDeLaReserve(benchmark::State& state)
     mesures.reserve(tirages.size());
     std::size_t k = 0;
     for (auto _ : state) {
-        const Tirage& tirage = tirages[k++ % tirages.size()];
+        const TiragesBanc::Tirage& tirage = tirages[k++ % tirages.size()];
         double meilleure = std::numeric_limits<double>::max();
         for (std::int64_t passage = 0; passage < passages; ++passage) {
             auto Plaques = tirage.Plaques;
@@ -64,9 +41,9 @@ void tiragesDeLaReserve(benchmark::State& state)
         state.SetIterationTime(meilleure);
         mesures.push_back(meilleure * 1000);
     }
-    state.counters["mediane_ms"] = centile(mesures, 0.5);
-    state.counters["p99_ms"] = centile(mesures, 0.99);
-    state.counters["max_ms"] = centile(mesures, 1.0);
+    state.counters["mediane_ms"] = TiragesBanc::centile(mesures, 0.5);
+    state.counters["p99_ms"] = TiragesBanc::centile(mesures, 0.99);
+    state.counters["max_ms"] = TiragesBanc::centile(mesures, 1.0);
 }
 BENCHMARK(tiragesDeLaReserve)
     ->ArgNames({ "tirages", "passages" })

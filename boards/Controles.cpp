@@ -85,6 +85,19 @@ ListeMots::ListeMots(QWidget* parent)
 {
 }
 
+void ListeMots::marqueMotOrdinateur(int ligne, const QString& niveau)
+{
+    QListWidgetItem* element = item(ligne);
+    if (element == nullptr)
+        return;
+    QFont gras = element->font();
+    gras.setBold(true);
+    element->setFont(gras);
+    element->setForeground(QColor(0x90, 0x10, 0x10));
+    element->setText(element->text() + QStringLiteral(" \u25C4"));
+    element->setToolTip(QStringLiteral("Le mot de l'ordinateur (niveau %1)").arg(niveau));
+}
+
 PanneauWeb::PanneauWeb(QWidget* parent)
     : EnTwips<QTextBrowser>(parent)
 {

@@ -121,6 +121,10 @@ public:
 class ListeMots : public EnTwips<QListWidget> {
 public:
     explicit ListeMots(QWidget* parent);
+
+    // Distingue la ligne du mot de l'ordinateur quand ce n'est pas le plus long : en gras,
+    // d'une autre couleur, avec une flèche et une bulle d'aide qui nomme le niveau.
+    void marqueMotOrdinateur(int ligne, const QString& niveau);
 };
 
 class PanneauWeb : public EnTwips<QTextBrowser> {

@@ -44,4 +44,6 @@ struct ResultatTour {
     Temps::PolitiqueTemps politique;
 
     bool égalité() const { return pointsJoueur == pointsOrdinateur; }
+    // Le joueur égale l'ordinateur, ou fait mieux (ce qu'il ne peut qu'à un niveau moindre).
+    bool réussi() const { return pointsJoueur >= pointsOrdinateur; }
 };

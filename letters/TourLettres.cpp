@@ -36,6 +36,7 @@ void TourLettres::cherche(const Dictionnaire::TableDico& Dico,
     const RechercheMots::BornesBlocs& BlocDébut, const RechercheMots::BornesBlocs& BlocFin)
 {
     RechercheMots::LettresCherche(LettresTirées(), Dico, BlocDébut, BlocFin, recherche_);
+    placeOrdinateur_ = 1;
 }
 
 std::optional<int> TourLettres::placeTuile(int k)
@@ -104,6 +105,7 @@ TourLettres::Verdict TourLettres::proposeMot()
         reprendTout();
     }
     verdict.égalité = MotJoueur_.size() == motOrdinateur().size();
+    verdict.gagné = MotJoueur_.size() > motOrdinateur().size();
     return verdict;
 }
 

@@ -39,12 +39,26 @@ public:
     void cherche(const Dictionnaire::TableDico& Dico, const RechercheMots::BornesBlocs& BlocDébut,
         const RechercheMots::BornesBlocs& BlocFin);
     // Les mots du tirage, trouvés ailleurs (une autre recherche, un jeu d'essai).
-    void prendMots(RechercheMots::ResultatRecherche résultat) { recherche_ = std::move(résultat); }
+    void prendMots(RechercheMots::ResultatRecherche résultat)
+    {
+        recherche_ = std::move(résultat);
+        placeOrdinateur_ = 1;
+    }
     // Numérotés à partir de 1 : MotsTrouvés()[1] est le mot de l'ordinateur, vide quand
     // rien n'est trouvé.
     const std::vector<std::string>& MotsTrouvés() const { return recherche_.MotsTrouvés; }
     int NbMots() const { return recherche_.NbMots; }
-    const std::string& motOrdinateur() const { return recherche_.motLePlusLong(); }
+    // Le mot de l'ordinateur : le plus long, ou, à un niveau moindre, celui de la place
+    // choisie dans la liste (0 : il n'en connaît aucun, et son mot est vide).
+    const std::string& motOrdinateur() const
+    {
+        return recherche_.MotsTrouvés[static_cast<std::size_t>(placeOrdinateur_)];
+    }
+    int placeMotOrdinateur() const { return placeOrdinateur_; }
+    void choisitMotOrdinateur(int place)
+    {
+        placeOrdinateur_ = place >= 0 && place <= recherche_.NbMots ? place : 1;
+    }
 
     // --- Le mot du joueur ------------------------------------------------------------------
     // La case du mot (0..8) où est la tuile k, ou −1 si elle est dans la ligne du tirage.
@@ -71,6 +85,8 @@ public:
         std::uint8_t pointsOrdinateur = 0;
         // Le joueur égale l'ordinateur : son mot, ou rien face à rien.
         bool égalité = false;
+        // Le joueur fait mieux que l'ordinateur, ce qui n'arrive qu'à un niveau moindre.
+        bool gagné = false;
     };
     // Propose le mot posé : un mot de la liste vaut sa longueur, l'ordinateur la longueur
     // du sien ; un mot refusé redescend. Une seule fois par tour.
@@ -87,6 +103,7 @@ private:
     std::array<int, NbCases> caseDuMot_ { -1, -1, -1, -1, -1, -1, -1, -1, -1 };
     int NbLettres_ = 0;
     RechercheMots::ResultatRecherche recherche_;
+    int placeOrdinateur_ = 1;
     std::string MotJoueur_;
     bool MotJoué_ = false;
 };

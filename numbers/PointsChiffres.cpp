@@ -20,4 +20,17 @@ PointsTour pointsChiffres(
     return { 4, static_cast<std::uint8_t>(relevé.NbSolutions >= 1 ? 8 : 6) };
 }
 
+PointsTour pointsFaceA(
+    double valeurJoueur, int Cible, const RechercheChiffres::ReponseOrdinateur& ordinateur)
+{
+    const double écartJoueur = std::fabs(valeurJoueur - Cible);
+    const auto écartOrdinateur = static_cast<double>(ordinateur.écart);
+    const auto points = [](double écart, double autre) -> std::uint8_t {
+        if (écart == 0)
+            return 8;
+        return écart <= autre ? 6 : 4;
+    };
+    return { points(écartJoueur, écartOrdinateur), points(écartOrdinateur, écartJoueur) };
+}
+
 } // namespace PointsChiffres

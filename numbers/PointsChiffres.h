@@ -1,6 +1,7 @@
 // Les points d'un tour de chiffres.
 #pragma once
 
+#include "CalculBorne.h"
 #include "Solveur.h"
 
 #include <cstdint>
@@ -18,5 +19,11 @@ struct PointsTour {
 // qu'il a trouvé une solution exacte ou non.
 PointsTour pointsChiffres(
     double valeurJoueur, int Cible, const RechercheChiffres::ResultatSolveur& relevé);
+
+// Face à l'ordinateur d'un niveau moindre, qui peut manquer la cible quand le joueur
+// l'atteint : chacun a 8 s'il l'atteint, sinon 6 s'il en est au moins aussi près que
+// l'autre, sinon 4. Face à l'expert, ces points sont ceux de `pointsChiffres`.
+PointsTour pointsFaceA(
+    double valeurJoueur, int Cible, const RechercheChiffres::ReponseOrdinateur& ordinateur);
 
 } // namespace PointsChiffres

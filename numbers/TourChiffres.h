@@ -3,6 +3,7 @@
 // chaque tirage (`chiffres = {}`).
 #pragma once
 
+#include "CalculBorne.h"
 #include "CalculChiffres.h"
 #include "Rouleaux.h"
 #include "SolutionsDistinctes.h"
@@ -26,6 +27,8 @@ struct TourChiffres {
     RechercheChiffres::ResultatSolveur relevé;
     Distinctes::ListeSolutions solutions; // SolutionsDistinctes, NbSolutionsDistinctes
     std::int32_t SolutionAffichée = 0; // au-delà de 32767 : un tirage en relève plus de 16 000
+    // La réponse de l'ordinateur, à son niveau : le tour se compte face à elle.
+    RechercheChiffres::ReponseOrdinateur ordinateur;
 
     // Le calcul du joueur, et le clignotement d'une ligne refusée.
     CalculChiffres calcul;

@@ -54,6 +54,8 @@ public:
     // Joue un fichier son sans attendre ; il coupe le précédent. Un fichier
     // absent ou illisible est ignoré.
     virtual void joueSon(const QString& fichier) = 0;
+    // Le volume de tous les bruitages, de 0 (muet) à 100 (tels qu'enregistrés).
+    virtual void fixeVolume(int volume) = 0;
 
     // Réglages du système que le jeu change le temps d'une partie.
     virtual void fixeCouleurTexteGris(QColor couleur) = 0;

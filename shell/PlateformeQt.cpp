@@ -123,6 +123,11 @@ void PlateformeQt::joueSon(const QString& fichier)
     son_->joue(voix(fichier), Son::Melange::Seul);
 }
 
+void PlateformeQt::fixeVolume(int volume)
+{
+    son_->fixeVolume(volume);
+}
+
 void PlateformeQt::noteSon(const QString& fichier)
 {
     // L'horloge monotone du système, celle que lit aussi l'enregistreur d'un serveur de

@@ -27,6 +27,7 @@ public:
     void apres(int ms, std::function<void()> suite) override;
     double maintenantMs() const override;
     void joueSon(const QString& fichier) override;
+    void fixeVolume(int volume) override;
     void fixeCouleurTexteGris(QColor couleur) override;
     int delaiDoubleClic() const override;
     void fixeDelaiDoubleClic(int ms) override;

@@ -72,6 +72,7 @@ public:
         fichiersSons << fichier;
         bruitages << QFileInfo(fichier).completeBaseName();
     }
+    void fixeVolume(int v) override { volume = v; }
     void fixeCouleurTexteGris(QColor couleur) override { grisPoses.push_back(couleur); }
     int delaiDoubleClic() const override { return doubleClic; }
     void fixeDelaiDoubleClic(int ms) override
@@ -127,6 +128,7 @@ public:
     std::function<void()> aLaProchainePasse;
     QStringList bruitages;
     QStringList fichiersSons;
+    int volume = 100;
     std::vector<QColor> grisPoses;
     int doubleClic = 400;
     std::vector<int> doubleClicsPoses;

@@ -58,6 +58,8 @@ void MotLong::suiteDuDemarrage()
     if (enSortie_)
         return;
     plateforme_.fixeCouleurTexteGris(QColor(GrisTexte, GrisTexte, GrisTexte));
+    // Le son du titre suit déjà les réglages du joueur.
+    appliqueReglages();
 
     resize(enPixels(LargeurFenetre), enPixels(HauteurFenetre));
     QWidget* fenetre = fenetreMontree();

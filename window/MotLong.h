@@ -12,6 +12,7 @@
 #include "PlateauLettres.h"
 #include "Plateforme.h"
 #include "PointsChiffres.h"
+#include "RangsMots.h"
 #include "Reglages.h"
 #include "SacLettres.h"
 #include "TourChiffres.h"
@@ -113,8 +114,9 @@ public:
     void TimerMessage_Timer();
     PointsChiffres::PointsTour ChiffresPoints() const;
 
-    // Solutions de l'ordinateur.
+    // Solutions de l'ordinateur : la solution choisie, ou un texte de solution.
     void ChiffresDéveloppe();
+    void développeSolution(const std::string& texte);
     void SolutionsCmd_Click(int Index);
 
     // Scores : la partie compte le tour, les totaux montent point par point jusqu'aux siens,
@@ -265,7 +267,18 @@ private:
     // Les réglages du joueur, relus au début de chaque tour ; une valeur écartée ne se dit
     // qu'une fois.
     void appliqueReglages();
+    void avertitUneFois(const std::string& ligne);
     std::set<std::string> avertis_;
+    Reglages::Choix reglages_; // ceux du tour en cours
+    bool niveauMoindre() const { return reglages_.niveau != Niveaux::Niveau::Expert; }
+
+    // Ce que l'ordinateur d'un niveau moindre répond : aux lettres, le premier mot qu'il
+    // connaît ; aux chiffres, son meilleur calcul sur les plaques qu'il sait combiner.
+    void choisitMotOrdinateur();
+    void choisitCalculOrdinateur();
+    const RangsMots::TableRangs* rangs();
+    std::optional<RangsMots::TableRangs> rangs_; // lus au premier tour qui en a besoin
+    bool rangsLus_ = false;
 
     // Horloge du tour : arrêt, remise à zéro de l'affichage, départ sous la politique du tour.
     void arreteChrono();

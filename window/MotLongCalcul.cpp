@@ -127,7 +127,7 @@ void MotLong::ChiffresJouerCmd_Click()
     listeDesSolutions();
     ChiffresMur2Ouvre()
         .puis(retenu(choregraphie().attend(PauseAvantVerdictMs)))
-        .fait([this, égalité = résultat.égalité()] { joue(égalité ? "Applause2" : "Rire2"); })
+        .fait([this, réussi = résultat.réussi()] { joue(réussi ? "Applause2" : "Rire2"); })
         .puis(
             [this, résultat](const Chorégraphie::Suite& suite) { AffichePoints(résultat, suite); })
         .lance([this] {
@@ -139,6 +139,10 @@ void MotLong::ChiffresJouerCmd_Click()
 
 PointsChiffres::PointsTour MotLong::ChiffresPoints() const
 {
+    if (niveauMoindre()) {
+        return PointsChiffres::pointsFaceA(
+            chiffres.calcul.valeurJoueur(), chiffres.Cible, chiffres.ordinateur);
+    }
     return chiffres.calcul.points(chiffres.Cible, chiffres.relevé);
 }
 
@@ -158,12 +162,8 @@ ResultatTour MotLong::resultatChiffres() const
             c.valeur(c.SecondOpérande(ligne)), c.valeur(ligne + 6) });
     }
     r.valeurJoueur = c.valeurJoueur();
-    const RechercheChiffres::ResultatSolveur& relevé = t.relevé;
-    const bool exacte = relevé.NbSolutions != 0;
-    const auto choisie = static_cast<std::size_t>(exacte ? relevé.SolutionChoisie : 0);
-    if (choisie < relevé.SolutionTexte.size())
-        r.solutionOrdinateur = relevé.SolutionTexte[choisie];
-    r.écartOrdinateur = exacte ? 0 : relevé.Écart;
+    r.solutionOrdinateur = t.ordinateur.texte;
+    r.écartOrdinateur = static_cast<int>(t.ordinateur.écart);
     const PointsChiffres::PointsTour points = ChiffresPoints();
     r.pointsJoueur = points.joueur;
     r.pointsOrdinateur = points.ordinateur;

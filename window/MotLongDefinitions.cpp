@@ -128,8 +128,11 @@ void MotLong::relieDefinitions()
         }
         return mot;
     };
-    // Le mot survolé : la bulle l'attendra ; déjà montré, elle reste.
+    // Le mot survolé : la bulle l'attendra ; déjà montré, elle reste. Le joueur qui a retiré
+    // la bulle ne l'a plus au survol, seulement quand il la demande d'un double-clic.
     const auto survole = [this](const QString& mot, const QRect& ancre) {
+        if (!reglages_.bulle)
+            return;
         EtatDefinitions& e = *definitions_;
         if (mot == e.montre && BulleDef->isVisible()) {
             e.attendu = mot;

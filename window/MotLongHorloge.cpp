@@ -69,12 +69,17 @@ void MotLong::appliqueReglages()
                 return std::nullopt;
             return écrit->toStdString();
         },
-        [this](const std::string& ligne) {
-            // Une même valeur écartée ne se redit pas à chaque tour.
-            if (avertis_.insert(ligne).second)
-                plateforme_.avertit(QString::fromStdString(ligne));
-        });
+        [this](const std::string& ligne) { avertitUneFois(ligne); });
+    reglages_ = choix;
     partie.choisitPolitique(Reglages::politique(choix.durée));
+    plateforme_.fixeVolume(choix.volume);
+}
+
+void MotLong::avertitUneFois(const std::string& ligne)
+{
+    // Une même valeur écartée ne se redit pas à chaque tour.
+    if (avertis_.insert(ligne).second)
+        plateforme_.avertit(QString::fromStdString(ligne));
 }
 
 void MotLong::arreteChrono()

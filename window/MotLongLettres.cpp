@@ -89,4 +89,5 @@ void MotLong::AutoCmd_Click()
 void MotLong::LettresCherche()
 {
     lettres.cherche(Dico, BlocDébut, BlocFin);
+    choisitMotOrdinateur();
 }

@@ -1,5 +1,5 @@
 // L'affichage des scores, commun aux deux jeux : les totaux montent point par
-// point, le plateau clignote quand le joueur égale l'ordinateur, puis le
+// point, le plateau clignote quand le joueur égale l'ordinateur (ou fait mieux), puis le
 // pourcentage règle la vitesse du personnage.
 #include "MotLong.h"
 
@@ -34,12 +34,12 @@ void MotLong::AffichePoints(const ResultatTour& résultat, const std::function<v
     const int avantJoueur = partie.TotalJoueur();
     const int avantOrdinateur = partie.TotalOrdinateur();
     partie.termineTour(résultat);
-    const bool egalite = résultat.égalité();
+    const bool reussi = résultat.réussi();
     const bool chiffresJoues = résultat.genre == ResultatTour::Genre::Chiffres;
-    const auto point = [this, egalite, chiffresJoues](int total, int premierePlace) {
-        return [this, egalite, chiffresJoues, total, premierePlace] {
+    const auto point = [this, reussi, chiffresJoues](int total, int premierePlace) {
+        return [this, reussi, chiffresJoues, total, premierePlace] {
             afficheNombre(total, premierePlace, Points::PlacesTotal, ModeleTotal);
-            if (!egalite)
+            if (!reussi)
                 return;
             if (chiffresJoues)
                 ChiffresClignote();

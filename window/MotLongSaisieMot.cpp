@@ -69,7 +69,9 @@ void MotLong::LettresJouerCmd_Click()
         verdictMontre.puis(LettresFondPic->redescendTuile(verdict.tuilesRendues[c]).etape())
             .puis(retenu(LettresFondPic->bruleCase(static_cast<int>(c) + 1)));
     }
-    if (verdict.égalité) {
+    if (verdict.égalité || verdict.gagné) {
+        // Un mot qui bat celui de l'ordinateur reste sur les tuiles ; celui de
+        // l'ordinateur se lit dans la liste.
         verdictMontre.fait([this] { joue("Applause2"); });
     } else {
         verdictMontre.fait([this] {
@@ -100,6 +102,13 @@ TourLettres::Verdict MotLong::MotExiste()
         LettresList->addItem(
             QStringLiteral("%1 %2").arg(mot.size()).arg(QString::fromStdString(mot).toUpper()));
     }
+    // À un niveau moindre, le mot de l'ordinateur n'est plus forcément le premier : la
+    // liste le marque, pour que le joueur voie ce qu'il a joué parmi tout ce qui était à
+    // trouver.
+    if (niveauMoindre() && lettres.placeMotOrdinateur() > 0)
+        LettresList->marqueMotOrdinateur(lettres.placeMotOrdinateur() - 1,
+            QString::fromUtf8(Niveaux::regle(reglages_.niveau).nom.data(),
+                static_cast<qsizetype>(Niveaux::regle(reglages_.niveau).nom.size())));
     LettresList->show();
 
     LettresRangLbl->setCaption(QStringLiteral("%1 / %2").arg(verdict.rang).arg(lettres.NbMots()));

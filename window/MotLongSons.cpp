@@ -3,6 +3,9 @@
 
 void MotLong::JoueBruit()
 {
+    // Les bruitages coupés ne partent pas du tout : rien ne sonne, même un instant.
+    if (!reglages_.sonActif)
+        return;
     plateforme_.joueSon(FichierBruit + QStringLiteral(".wav"));
 }
 

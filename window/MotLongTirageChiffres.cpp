@@ -58,6 +58,7 @@ void MotLong::ChiffresCherche()
     // trie en ordre décroissant, et le calcul les prend dans cet ordre.
     chiffres.calcul.commence();
     solveur_.ChiffresCherche(chiffres.Plaques, chiffres.Cible, chiffres.relevé);
+    choisitCalculOrdinateur();
 }
 
 Chorégraphie MotLong::montreLesPlaques()

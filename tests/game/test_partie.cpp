@@ -169,6 +169,80 @@ private Q_SLOTS:
             QVERIFY(lignes.front().find("partie/duree") != std::string::npos);
     }
 
+    // Les autres clés : chacune prise quand elle est permise, écartée sinon avec une ligne
+    // qui la nomme, sans toucher aux autres.
+    void chaqueCleLueDansLesReglages_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("ecrit");
+        QTest::addColumn<bool>("prise");
+        QTest::newRow("niveau débutant") << "partie/niveau"
+                                         << "debutant" << true;
+        QTest::newRow("niveau confirmé") << "partie/niveau"
+                                         << " confirme " << true;
+        QTest::newRow("niveau accentué") << "partie/niveau"
+                                         << "débutant" << false;
+        QTest::newRow("niveau en capitales") << "partie/niveau"
+                                             << "EXPERT" << false;
+        QTest::newRow("son coupé") << "son/actif"
+                                   << "false" << true;
+        QTest::newRow("son, 0") << "son/actif"
+                                << "0" << true;
+        QTest::newRow("son, oui") << "son/actif"
+                                  << "oui" << false;
+        QTest::newRow("volume 0") << "son/volume"
+                                  << "0" << true;
+        QTest::newRow("volume 55") << "son/volume"
+                                   << "55" << true;
+        QTest::newRow("volume 101") << "son/volume"
+                                    << "101" << false;
+        QTest::newRow("volume -1") << "son/volume"
+                                   << "-1" << false;
+        QTest::newRow("volume 50,5") << "son/volume"
+                                     << "50,5" << false;
+        QTest::newRow("bulle") << "definitions/bulle"
+                               << "false" << true;
+        QTest::newRow("bulle vide") << "definitions/bulle"
+                                    << "" << false;
+        QTest::newRow("plein écran") << "affichage/pleinEcran"
+                                     << "true" << true;
+        QTest::newRow("plein écran, 2") << "affichage/pleinEcran"
+                                        << "2" << false;
+    }
+    void chaqueCleLueDansLesReglages()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QString, ecrit);
+        QFETCH(bool, prise);
+        std::vector<std::string> lignes;
+        const Reglages::Choix choix = Reglages::lis(
+            [&](std::string_view c) -> std::optional<std::string> {
+                if (QString::fromUtf8(c.data(), qsizetype(c.size())) != cle)
+                    return std::nullopt;
+                return ecrit.toStdString();
+            },
+            [&](const std::string& ligne) { lignes.push_back(ligne); });
+        QCOMPARE(lignes.size(), std::size_t(prise ? 0 : 1));
+        if (!prise) {
+            QVERIFY(QString::fromStdString(lignes.front()).contains(cle));
+            QCOMPARE(choix, Reglages::Choix {});
+            return;
+        }
+        QVERIFY(choix != Reglages::Choix {});
+        // Ce qui a été pris s'écrit tel qu'il se relit.
+        const auto écrits = Reglages::ecrit(choix);
+        const Reglages::Choix relu = Reglages::lis(
+            [&](std::string_view c) -> std::optional<std::string> {
+                for (const auto& [k, v] : écrits) {
+                    if (k == c)
+                        return v;
+                }
+                return std::nullopt;
+            },
+            [](const std::string& ligne) { QFAIL(ligne.c_str()); });
+        QCOMPARE(relu, choix);
+    }
+
     void laPolitiqueDUneDuree_data()
     {
         QTest::addColumn<int>("duree");

@@ -143,6 +143,23 @@ private Q_SLOTS:
         QVERIFY(f.BulleDef->texte().contains(QStringLiteral("pas d'article")));
     }
 
+    // La bulle retirée des réglages : le survol ne l'ouvre plus, le double-clic encore.
+    void sansBulleLeSurvolNOuvreRien()
+    {
+        Essai p;
+        p.partie.plateforme.reglages[QStringLiteral("definitions/bulle")] = QStringLiteral("false");
+        p.joueMaisons();
+        MotLong& f = p.f();
+        QWidget* zone = f.LettresList->viewport();
+        const QPoint centre = p.centreDe(QStringLiteral("7 MAISONS"));
+        Essai::bouge(zone, centre);
+        QVERIFY(!f.DefinitionTimer->Enabled());
+        QVERIFY(f.BulleDef->isHidden());
+        QTest::mouseDClick(zone, Qt::LeftButton, {}, centre);
+        QVERIFY(!f.BulleDef->isHidden());
+        QCOMPARE(f.BulleDef->titre(), QStringLiteral("MAISON"));
+    }
+
     void lesTuilesDuMotPoseDonnentLeurMot()
     {
         Essai p;

@@ -205,6 +205,77 @@ private Q_SLOTS:
         QCOMPARE(partie.ligneDuMot(), QString::fromStdString(mot).toUpper());
     }
 
+    // Le débutant ne connaît que les mots les plus courants : ici, d'après la table posée à
+    // côté du jeu, « maison » et pas plus long. Le joueur qui écrit « maisons » le bat ; son
+    // mot reste sur les tuiles et la liste marque celui de l'ordinateur.
+    void unDebutantNeConnaitQueLesMotsCourants()
+    {
+        Essai partie;
+        MotLong& f = partie.f();
+        QFile rangs(partie.dossier.filePath(QStringLiteral("rangs.txt")));
+        QVERIFY(rangs.open(QIODevice::WriteOnly));
+        rangs.write("mais\nmaison\nsaison\n");
+        rangs.close();
+        partie.plateforme.reglages[QStringLiteral("partie/niveau")] = QStringLiteral("debutant");
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        QCOMPARE(f.lettres.motOrdinateur(), std::string("maison"));
+
+        partie.epelle("maisons");
+        partie.oublie();
+        f.LettresJouerCmd_Click();
+        QCOMPARE(f.partie.PointsJoueur(), 7);
+        QCOMPARE(f.partie.PointsOrdinateur(), 6);
+        QCOMPARE(partie.compte("Applause2"), 1);
+        QCOMPARE(partie.compte("Rire2"), 0);
+        QCOMPARE(partie.ligneDuMot(), QStringLiteral("MAISONS"));
+        const int place = f.lettres.placeMotOrdinateur();
+        QCOMPARE(f.lettres.MotsTrouvés()[place], std::string("maison"));
+        QListWidgetItem* marqué = f.LettresList->item(place - 1);
+        QVERIFY(marqué->text().startsWith(QStringLiteral("6 MAISON ")));
+        QVERIFY(marqué->font().bold());
+        QVERIFY(marqué->toolTip().contains(QStringLiteral("Débutant")));
+        QVERIFY(!f.LettresList->item(0)->font().bold());
+    }
+
+    // Sans table des rangs, le niveau ne peut rien choisir : l'ordinateur joue en expert,
+    // et le joueur le lit une fois sur la sortie d'erreur.
+    void sansTableDesRangsLOrdinateurConnaitTout()
+    {
+        Essai partie;
+        MotLong& f = partie.f();
+        partie.plateforme.reglages[QStringLiteral("partie/niveau")] = QStringLiteral("amateur");
+        for (int tour = 0; tour < 2; ++tour) {
+            f.TirageLettresCmd_Click();
+            partie.tire(TirageMaisons);
+            QCOMPARE(f.lettres.placeMotOrdinateur(), 1);
+            f.LettresJouerCmd_Click();
+        }
+        QCOMPARE(partie.plateforme.avertissements.size(), 1);
+        QVERIFY(partie.plateforme.avertissements.front().contains(QStringLiteral("rangs.txt")));
+    }
+
+    // Le son coupé : aucun bruitage ne part ; le volume va au système dès le tour suivant.
+    void leSonSuitLesReglages()
+    {
+        Essai partie;
+        MotLong& f = partie.f();
+        partie.plateforme.reglages[QStringLiteral("son/actif")] = QStringLiteral("false");
+        partie.plateforme.reglages[QStringLiteral("son/volume")] = QStringLiteral("40");
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        partie.epelle("maisons");
+        f.LettresJouerCmd_Click();
+        QCOMPARE(partie.plateforme.bruitages, QStringList {});
+        QCOMPARE(partie.plateforme.volume, 40);
+
+        partie.plateforme.reglages.clear();
+        f.TirageLettresCmd_Click();
+        partie.tire(TirageMaisons);
+        QVERIFY(partie.compte("Projector") == 9);
+        QCOMPARE(partie.plateforme.volume, 100);
+    }
+
     void unMotRefuseBruleEtRedescend_data()
     {
         QTest::addColumn<QString>("mot");

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "LanceSolveur.h"
+#include "OutilsChiffres.h"
 
 class TestOutilSolveur : public QObject {
     Q_OBJECT
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void chaqueLigneDeLEntreeRecoitSaReponseJson();
     void unAppelFautifEstRefuse_data();
     void unAppelFautifEstRefuse();
+    void aChaqueNiveauLaReponseDuPlafond();
+    void leNiveauSeDitEnClair();
 };
 
 void TestOutilSolveur::unTirageEnArgumentsEstResoluEnClair()
@@ -113,6 +116,55 @@ void TestOutilSolveur::unAppelFautifEstRefuse()
     QCOMPARE(s.code, code);
     QVERIFY(s.sortie.isEmpty());
     QVERIFY(!s.erreurs.isEmpty());
+}
+
+// L'objet « ordinateur » de chaque réponse, à chaque niveau, face à l'essai de tous les
+// calculs sur au plus 3, 4, 5 plaques (l'expert : la recherche complète, sans plafond).
+void TestOutilSolveur::aChaqueNiveauLaReponseDuPlafond()
+{
+    const std::vector<TirageTest> tirages = tiragesAuHasard(12, 42);
+    QByteArray entree;
+    for (const TirageTest& t : tirages) {
+        for (int i = 1; i <= 6; ++i)
+            entree += QByteArray::number(t.Plaques[i]) + ' ';
+        entree += QByteArray::number(t.Cible) + '\n';
+    }
+    const std::pair<const char*, int> niveaux[]
+        = { { "expert", 6 }, { "confirme", 5 }, { "amateur", 4 }, { "debutant", 3 } };
+    for (const auto& [niveau, plaquesMax] : niveaux) {
+        const Sortie s = lance({ "chiffres", "--json", "--niveau", niveau }, entree);
+        QCOMPARE(s.code, 0);
+        const QStringList lignes = s.sortie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lignes.size(), int(tirages.size()));
+        for (std::size_t k = 0; k < tirages.size(); ++k) {
+            const QJsonObject o = QJsonDocument::fromJson(lignes[int(k)].toUtf8())
+                                      .object()[QStringLiteral("ordinateur")]
+                                      .toObject();
+            const auto [écart, plaques] = OutilsChiffres::meilleurNaif(tirages[k], plaquesMax);
+            QCOMPARE(o[QStringLiteral("ecart")].toInteger(), écart);
+            QCOMPARE(o[QStringLiteral("plaques")].toInt(), plaques);
+            QCOMPARE(std::abs(o[QStringLiteral("valeur")].toInteger() - tirages[k].Cible), écart);
+            QVERIFY(!o[QStringLiteral("texte")].toString().isEmpty());
+        }
+    }
+}
+
+void TestOutilSolveur::leNiveauSeDitEnClair()
+{
+    const Sortie s
+        = lance({ "chiffres", "--niveau", "debutant", "50", "50", "25", "10", "6", "5", "642" });
+    QCOMPARE(s.code, 0);
+    QVERIFY2(
+        s.sortie.endsWith(QStringLiteral(
+            "Ordinateur (niveau debutant) : 50 + 50 * 6 = 600, à 42 de la cible, 3 plaques\n")),
+        qPrintable(s.sortie));
+    // Sans l'option, rien de plus qu'avant.
+    QVERIFY(!lance({ "chiffres", "50", "50", "25", "10", "6", "5", "642" })
+                 .sortie.contains(QStringLiteral("Ordinateur")));
+    const Sortie inconnu
+        = lance({ "chiffres", "--niveau", "champion", "1", "2", "3", "4", "5", "6", "100" });
+    QCOMPARE(inconnu.code, 2);
+    QVERIFY(inconnu.erreurs.contains(QStringLiteral("niveau inconnu « champion »")));
 }
 
 QTEST_GUILESS_MAIN(TestOutilSolveur)

@@ -69,6 +69,39 @@ private Q_SLOTS:
         QCOMPARE(int(points.joueur), pointsJoueur);
         QCOMPARE(int(points.ordinateur), pointsOrdinateur);
     }
+
+    // Face à l'ordinateur d'un niveau moindre, qui peut manquer la cible ou être moins
+    // près que le joueur : chacun a 8 s'il l'atteint, 6 s'il en est au moins aussi près que
+    // l'autre, 4 sinon.
+    void faceAUnNiveauMoindre_data()
+    {
+        QTest::addColumn<double>("joueur");
+        QTest::addColumn<int>("ecartOrdinateur");
+        QTest::addColumn<int>("pointsJoueur");
+        QTest::addColumn<int>("pointsOrdinateur");
+        // Cible 500.
+        QTest::newRow("tous deux exacts") << 500.0 << 0 << 8 << 8;
+        QTest::newRow("le joueur exact, l'ordinateur à 3") << 500.0 << 3 << 8 << 4;
+        QTest::newRow("l'ordinateur exact, le joueur à 3") << 497.0 << 0 << 4 << 8;
+        QTest::newRow("aussi près") << 503.0 << 3 << 6 << 6;
+        QTest::newRow("le joueur plus près") << 502.0 << 3 << 6 << 4;
+        QTest::newRow("l'ordinateur plus près") << 496.0 << 3 << 4 << 6;
+    }
+    void faceAUnNiveauMoindre()
+    {
+        QFETCH(double, joueur);
+        QFETCH(int, ecartOrdinateur);
+        QFETCH(int, pointsJoueur);
+        QFETCH(int, pointsOrdinateur);
+        RechercheChiffres::ReponseOrdinateur ordinateur;
+        ordinateur.valeur = 500 + ecartOrdinateur;
+        ordinateur.écart = ecartOrdinateur;
+        ordinateur.texte = "calcul";
+        const PointsChiffres::PointsTour points
+            = PointsChiffres::pointsFaceA(joueur, 500, ordinateur);
+        QCOMPARE(int(points.joueur), pointsJoueur);
+        QCOMPARE(int(points.ordinateur), pointsOrdinateur);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPointsChiffres)

@@ -605,6 +605,50 @@ private Q_SLOTS:
         }
     }
 
+    // Le débutant ne calcule qu'avec trois plaques : 642 ne s'atteint qu'avec les six, il
+    // s'arrête à 600 ((50 + 50) × 6). Le joueur qui fait 640 le bat ; la réponse de
+    // l'ordinateur se montre d'abord, puis les solutions exactes qu'il n'a pas vues.
+    void leDebutantCalculeAvecTroisPlaques()
+    {
+        Essai partie;
+        partie.plateforme.reglages[QStringLiteral("partie/niveau")] = QStringLiteral("debutant");
+        partie.joueTirage({ 50, 50, 25, 10, 6, 5 }, 642);
+        MotLong& f = partie.f();
+        QCOMPARE(f.chiffres.ordinateur.valeur, std::int64_t { 600 });
+        QCOMPARE(f.chiffres.ordinateur.plaques, 3);
+        partie.ligne(50, '+', 50);
+        partie.ligne(100, '*', 6);
+        partie.ligne(600, '+', 25);
+        partie.ligne(625, '+', 10);
+        partie.ligne(635, '+', 5);
+        partie.oublie();
+        f.ChiffresJouerCmd_Click();
+        QCOMPARE(f.partie.PointsJoueur(), 6);
+        QCOMPARE(f.partie.PointsOrdinateur(), 4);
+        QCOMPARE(partie.compte("Applause2"), 1);
+        QCOMPARE(partie.compte("Rire2"), 0);
+
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("ORDINATEUR"));
+        QCOMPARE(partie.lignesSolution(),
+            (QStringList { QStringLiteral("50 ? 50 = 100"), QStringLiteral("100 ? 6 = 600") }));
+        const int n = f.chiffres.solutions.NbSolutionsDistinctes;
+        QVERIFY(n >= 1);
+        QVERIFY(!f.SolutionsCmd[1]->isHidden());
+        f.SolutionsCmd_Click(1);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("1 / %1").arg(n));
+        QCOMPARE(partie.lignesSolution().size(), 5);
+        f.SolutionsCmd_Click(0);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("ORDINATEUR"));
+        f.SolutionsCmd_Click(0);
+        QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("%1 / %1").arg(n));
+
+        // Au tour suivant, l'expert revient dès que le réglage est retiré.
+        partie.plateforme.reglages.clear();
+        partie.joueTirage({ 50, 50, 25, 10, 6, 5 }, 642);
+        QCOMPARE(f.chiffres.ordinateur.écart, std::int64_t { 0 });
+        QCOMPARE(f.chiffres.ordinateur.plaques, 6);
+    }
+
     void deuxToursDeChiffresDeSuite()
     {
         Essai partie;

@@ -156,12 +156,15 @@ private Q_SLOTS:
             const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(l), &faute);
             QCOMPARE(faute.error, QJsonParseError::NoError);
             const QJsonObject o = doc.object();
-            QCOMPARE(o.keys(), QStringList({ "mots", "tirage" }));
+            QCOMPARE(o.keys(), QStringList({ "mots", "ordinateur", "tirage" }));
             const QString t = o["tirage"].toString();
             std::vector<std::string> mots;
             for (const auto& m : o["mots"].toArray())
                 mots.push_back(m.toString().toStdString());
             QCOMPARE(mots, motsDuJeu(t.toStdString()));
+            // Sans niveau, l'ordinateur est l'expert : le premier mot, ou rien.
+            QCOMPARE(o["ordinateur"].toObject()["mot"].toString().toStdString(),
+                mots.empty() ? std::string() : mots.front());
             tirages << t;
         }
         QStringList attendus { "mascarade" };
@@ -175,7 +178,8 @@ private Q_SLOTS:
     {
         const Appel a = lance({ "--json", "kwxyzjqvb" });
         QCOMPARE(a.statut, 0);
-        QCOMPARE(a.sortie, std::string("{\"tirage\":\"kwxyzjqvb\",\"mots\":[]}\n"));
+        QCOMPARE(a.sortie,
+            std::string("{\"tirage\":\"kwxyzjqvb\",\"mots\":[],\"ordinateur\":{\"mot\":\"\"}}\n"));
     }
 
     void unAppelFautif_data()

@@ -5,7 +5,9 @@
 #include "LectureTirages.h"
 #include "Sortie.h"
 
+#include "CalculBorne.h"
 #include "Developpement.h"
+#include "Niveaux.h"
 #include "Plaques.h"
 #include "SolutionsDistinctes.h"
 #include "Solveur.h"
@@ -21,9 +23,18 @@
 
 namespace {
 
+// La réponse de l'ordinateur au niveau demandé : celle de la recherche complète en expert.
+RechercheChiffres::ReponseOrdinateur reponse(const LectureTirages::TirageChiffres& t,
+    const RechercheChiffres::ResultatSolveur& r, Niveaux::Niveau niveau)
+{
+    const int plaquesMax = Niveaux::regle(niveau).plaquesMax;
+    return plaquesMax >= 6 ? RechercheChiffres::reponseDuReleve(r, t.Cible)
+                           : RechercheChiffres::meilleurCalcul(t.Plaques, t.Cible, plaquesMax);
+}
+
 // Le relevé tel quel, solutions dans l'ordre de la recherche et doublons compris.
-std::string enJson(
-    const LectureTirages::TirageChiffres& t, const RechercheChiffres::ResultatSolveur& r)
+std::string enJson(const LectureTirages::TirageChiffres& t,
+    const RechercheChiffres::ResultatSolveur& r, const RechercheChiffres::ReponseOrdinateur& o)
 {
     std::string s = "{\"plaques\":[";
     for (int i = 1; i <= 6; ++i) {
@@ -44,7 +55,10 @@ std::string enJson(
             s += ',';
         Json::ecrisChaineJson(r.SolutionTexte[k], s);
     }
-    s += "]}\n";
+    s += "],\"ordinateur\":{\"valeur\":" + std::to_string(o.valeur) + ",\"texte\":";
+    Json::ecrisChaineJson(o.texte, s);
+    s += ",\"plaques\":" + std::to_string(o.plaques) + ",\"ecart\":" + std::to_string(o.écart);
+    s += "}}\n";
     return s;
 }
 
@@ -59,8 +73,9 @@ void ecrisLignes(std::string_view texte, std::ostream& sortie)
         sortie << l.gauche << ' ' << l.opérateur << ' ' << l.droite << " = " << l.résultat << '\n';
 }
 
-std::string enClair(
-    const LectureTirages::TirageChiffres& t, const RechercheChiffres::ResultatSolveur& r)
+std::string enClair(const LectureTirages::TirageChiffres& t,
+    const RechercheChiffres::ResultatSolveur& r,
+    const std::optional<RechercheChiffres::ReponseOrdinateur>& o, std::string_view niveau)
 {
     std::ostringstream sortie;
     sortie << "Plaques :";
@@ -78,6 +93,14 @@ std::string enClair(
                << " de la cible\n";
         sortie << "Solutions distinctes : 0\n";
     }
+    if (o) {
+        sortie << "Ordinateur (niveau " << niveau << ") : " << o->texte << " = " << o->valeur;
+        if (o->écart == 0)
+            sortie << ", exact";
+        else
+            sortie << ", à " << o->écart << " de la cible";
+        sortie << ", " << o->plaques << " plaques\n";
+    }
     return sortie.str();
 }
 
@@ -85,17 +108,22 @@ std::string enClair(
 
 void aideChiffres(std::ostream& sortie)
 {
-    sortie << "quarnel-solveur chiffres [--json] [p1 p2 p3 p4 p5 p6 cible]\n"
+    sortie << "quarnel-solveur chiffres [--json] [--niveau N] [p1 p2 p3 p4 p5 p6 cible]\n"
               "  Cherche tous les calculs qui atteignent la cible avec les plaques, comme le jeu.\n"
               "  Sans plaques sur la ligne de commande, lit un tirage par ligne sur l'entrée\n"
               "  standard. Sans --json, montre la solution choisie ligne par ligne (ou le\n"
               "  résultat le plus proche) et le nombre de solutions distinctes ; avec --json,\n"
-              "  écrit un objet JSON par tirage avec toutes les solutions relevées.\n";
+              "  écrit un objet JSON par tirage avec toutes les solutions relevées, et\n"
+              "  \"ordinateur\" : {valeur, texte, plaques, ecart}, la réponse de l'ordinateur.\n"
+              "  --niveau N (expert, confirme, amateur, debutant ; défaut expert) : la réponse\n"
+              "  de l'ordinateur à ce niveau, qui ne calcule qu'avec 6, 5, 4 ou 3 plaques au\n"
+              "  plus ; en clair, une ligne de plus la dit.\n";
 }
 
 int lanceChiffres(int argc, char** argv)
 {
     bool json = false;
+    std::optional<Niveaux::Niveau> niveau;
     // Un argument vide compte comme un tirage donné (et fautif), comme pour les lettres.
     bool tirageEnArguments = false;
     std::string arguments;
@@ -103,6 +131,19 @@ int lanceChiffres(int argc, char** argv)
         const std::string_view arg = argv[k];
         if (arg == "--json") {
             json = true;
+        } else if (arg == "--niveau" || arg.starts_with("--niveau=")) {
+            std::string_view valeur;
+            if (arg != "--niveau")
+                valeur = arg.substr(9);
+            else if (k + 1 < argc)
+                valeur = argv[++k];
+            niveau = Niveaux::depuisCle(valeur);
+            if (!niveau) {
+                std::cerr << "quarnel-solveur chiffres : niveau inconnu « "
+                          << SortieSolveur::cite(valeur)
+                          << " » (expert, confirme, amateur ou debutant)\n";
+                return 2;
+            }
         } else if (arg == "--aide" || arg == "--help" || arg == "-h") {
             return SortieSolveur::ecrisAide(
                 std::cout, aideChiffres, std::cerr, "quarnel-solveur chiffres : ");
@@ -128,7 +169,12 @@ int lanceChiffres(int argc, char** argv)
             LectureTirages::TirageChiffres t = *tirage;
             relevé.remetAZero();
             solveur.ChiffresCherche(t.Plaques, t.Cible, relevé);
-            return json ? enJson(t, relevé) : enClair(t, relevé);
+            const Niveaux::Niveau n = niveau.value_or(Niveaux::Niveau::Expert);
+            const RechercheChiffres::ReponseOrdinateur o = reponse(t, relevé, n);
+            if (json)
+                return enJson(t, relevé, o);
+            return enClair(
+                t, relevé, niveau ? std::optional(o) : std::nullopt, Niveaux::regle(n).clé);
         } };
     return SortieSolveur::traiteLot(
         lot, tirageEnArguments ? std::optional(arguments) : std::nullopt, std::cin);
