@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # ne lie, s'ajoute à la main : le plateau est dessiné aux mesures de Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Le dictionnaire Littré, pour les définitions des mots trouvés.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS stardict-xmlittre)
+# Le dictionnaire Littré, pour les définitions des mots trouvés ; les traductions de Qt, pour
+# les boutons des dialogues en français.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stardict-xmlittre, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Un résumé, puis la description en français et en anglais ; CPack met en forme les
 # lignes pour le fichier de contrôle.

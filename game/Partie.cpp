@@ -5,11 +5,16 @@
 void Partie::nouvelle()
 {
     // Le genre du dernier tour reste : les murs qui tombent en dépendent.
+    // Les tirages choisis attendent toujours leur tour.
     const Temps::PolitiqueTemps politique = politique_;
     const Jeu jeu = jeu_;
+    auto lettres = std::move(lettresImposées_);
+    auto chiffres = chiffresImposés_;
     *this = Partie();
     politique_ = politique;
     jeu_ = jeu;
+    lettresImposées_ = std::move(lettres);
+    chiffresImposés_ = chiffres;
 }
 
 void Partie::commenceTour(Jeu jeu)

@@ -4,8 +4,11 @@
 
 #include "PolitiqueTemps.h"
 #include "ResultatTour.h"
+#include "TirageImpose.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class Partie {
 public:
@@ -36,6 +39,24 @@ public:
     std::int16_t NbTiragesChiffres() const { return NbTiragesChiffres_; }
     bool tourFini() const { return tourFini_; }
 
+    // Les tirages choisis par le joueur : chacun attend le prochain tour de son genre, qui
+    // le prend ; une nouvelle partie les garde.
+    void imposeLettres(TirageImpose::Lettres tirage) { lettresImposées_ = std::move(tirage); }
+    void imposeChiffres(const TirageImpose::Chiffres& tirage) { chiffresImposés_ = tirage; }
+    const std::optional<TirageImpose::Lettres>& lettresImposées() const { return lettresImposées_; }
+    const std::optional<TirageImpose::Chiffres>& chiffresImposés() const
+    {
+        return chiffresImposés_;
+    }
+    std::optional<TirageImpose::Lettres> prendLettresImposées()
+    {
+        return std::exchange(lettresImposées_, std::nullopt);
+    }
+    std::optional<TirageImpose::Chiffres> prendChiffresImposés()
+    {
+        return std::exchange(chiffresImposés_, std::nullopt);
+    }
+
 private:
     Jeu jeu_ = Jeu::Aucun;
     std::int16_t TotalJoueur_ = 0;
@@ -47,4 +68,6 @@ private:
     bool tourFini_ = true;
     Temps::PolitiqueTemps politique_ = Temps::Classique;
     Temps::Horloge horloge_;
+    std::optional<TirageImpose::Lettres> lettresImposées_;
+    std::optional<TirageImpose::Chiffres> chiffresImposés_;
 };

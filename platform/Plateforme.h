@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Minuterie précise : une impulsion par intervalle, sur le fil de la fenêtre.
 class HiResTimer {
@@ -80,6 +82,9 @@ public:
 
     // Un réglage du joueur tel qu'écrit dans son fichier de réglages, ou rien s'il n'y est pas.
     virtual std::optional<QString> reglage(const QString& clé) const = 0;
+    // Enregistre des réglages choisis par le joueur, d'un coup ; faux si le fichier n'a pas
+    // pu les garder (dossier en lecture seule, disque plein).
+    virtual bool ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs) = 0;
     // Une ligne pour le joueur sur la sortie d'erreur, sans arrêter le jeu.
     virtual void avertit(const QString& ligne) = 0;
 

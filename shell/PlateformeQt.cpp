@@ -11,12 +11,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <chrono>
@@ -121,6 +124,15 @@ void PlateformeQt::joueSon(const QString& fichier)
     // Un bruitage à la fois : le nouveau coupe celui qui sonne encore, et le même
     // bruitage redemandé repart du début.
     son_->joue(voix(fichier), Son::Melange::Seul);
+}
+
+void PlateformeQt::installeTraductions()
+{
+    // Une seule fois, pour toute la vie du programme.
+    static QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduction);
 }
 
 void PlateformeQt::fixeVolume(int volume)
@@ -258,6 +270,15 @@ std::optional<QString> PlateformeQt::reglage(const QString& clé) const
     if (!reglages.contains(clé))
         return std::nullopt;
     return texteDuReglage(reglages.value(clé));
+}
+
+bool PlateformeQt::ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs)
+{
+    QSettings reglages;
+    for (const auto& [clé, valeur] : valeurs)
+        reglages.setValue(clé, valeur);
+    reglages.sync();
+    return reglages.status() == QSettings::NoError && reglages.isWritable();
 }
 
 void PlateformeQt::avertit(const QString& ligne)

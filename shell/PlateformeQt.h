@@ -28,6 +28,10 @@ public:
     double maintenantMs() const override;
     void joueSon(const QString& fichier) override;
     void fixeVolume(int volume) override;
+
+    // Les boutons standard des dialogues en français (« Annuler », « Fermer »…), avec les
+    // traductions de Qt (paquet qt6-translations-l10n) ; sans elles, en anglais.
+    static void installeTraductions();
     void fixeCouleurTexteGris(QColor couleur) override;
     int delaiDoubleClic() const override;
     void fixeDelaiDoubleClic(int ms) override;
@@ -37,6 +41,7 @@ public:
     int hauteurDisponible() const override;
     bool placeDonneeParLeBureau() const override;
     std::optional<QString> reglage(const QString& clé) const override;
+    bool ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs) override;
     void avertit(const QString& ligne) override;
     bool connecte() const override;
     QString siteEnLigne() const override;

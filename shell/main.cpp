@@ -80,6 +80,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.quarnel.Quarnel"));
     // La police « arial » du plateau : Liberation Sans en a les mesures.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    PlateformeQt::installeTraductions();
 
     PlateformeQt plateforme;
     // La sortie forcée rend l'écran comme la sortie du jeu, puis s'arrête net : le fil

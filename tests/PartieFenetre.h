@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MotLong.h"
+#include "Plaques.h"
 #include "PlateformeFactice.h"
 #include "SacLettres.h"
 
@@ -47,6 +48,13 @@ struct PartieFenetre {
             plateforme.tirages.push_back(SacLettres::hasardPourTuile(t));
             f().TirageCmd_Click(t <= SacLettres::DerniereVoyelle ? 1 : 0);
         }
+    }
+
+    // Le hasard qui fait sortir ces plaques de la réserve puis cette cible.
+    void prevoit(const std::vector<int>& plaques, int cible)
+    {
+        const std::vector<double> valeurs = ReservePlaques::hasardPourTirage(plaques, cible);
+        plateforme.tirages.insert(plateforme.tirages.end(), valeurs.begin(), valeurs.end());
     }
 
     // Les minuteries des rouleaux battent jusqu'à l'arrêt du dernier.

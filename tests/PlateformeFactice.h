@@ -92,6 +92,15 @@ public:
         mode = nouveau;
         return true;
     }
+    bool ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs) override
+    {
+        if (!reglagesInscriptibles)
+            return false;
+        for (const auto& [clé, valeur] : valeurs)
+            reglages[clé] = valeur;
+        ++ecrituresReglages;
+        return true;
+    }
     std::optional<QString> reglage(const QString& clé) const override
     {
         if (!reglages.contains(clé))
@@ -138,6 +147,8 @@ public:
     bool modeOffert = true; // l'écran peut prendre le mode du jeu
     int disponible = 0; // la hauteur qu'une fenêtre peut prendre ; 0 : inconnue
     QMap<QString, QString> reglages; // le fichier de réglages du joueur
+    bool reglagesInscriptibles = true;
+    int ecrituresReglages = 0;
     QStringList avertissements;
     bool enLigne = true;
     QString site;

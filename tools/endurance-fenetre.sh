@@ -12,6 +12,9 @@ minutes="${1:-10}"
 captures="${3:-}"
 graine="${2:-1}"
 RANDOM=$graine
+# Les réglages que le hasard choisit dans le dialogue restent à cette endurance.
+XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_CONFIG_HOME
 source "$(dirname "$0")/ecran-virtuel.sh"
 
 rss() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$pid/status"; }
@@ -41,8 +44,8 @@ clicAuHasard() {
     fi
 }
 
-touches=(c v space Return BackSpace Escape l n F2 Left Right plus minus asterisk slash x
-    0 1 2 3 4 5 6 7 8 9 a e i o u r s t m)
+touches=(c v space Return BackSpace Escape l n F2 F4 F10 F11 Left Right plus minus asterisk
+    slash x Tab Down 0 1 2 3 4 5 6 7 8 9 a e i o u r s t m)
 toucheAuHasard() { xdotool key "${touches[$((RANDOM % ${#touches[@]}))]}"; }
 
 sleep 3

@@ -5,6 +5,7 @@ set -euo pipefail
 
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev
     libx11-dev libxrandr-dev fonts-liberation libbenchmark-dev libgtest-dev clang-format
+    qt6-translations-l10n
     dpkg-dev file) # dpkg-shlibdeps et file : les dépendances du paquet Debian (cpack)
 paquets+=(zlib1g-dev) # les articles du Littré, lus bloc par bloc dans leur fichier dictzip
 # Le moteur de son, et libasound pour faire taire ses messages quand il n'y a aucune sortie.

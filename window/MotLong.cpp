@@ -3,8 +3,10 @@
 
 #include "AfficheForm.h"
 #include "CopieImage.h"
+#include "DialogueReglages.h"
+#include "DialogueTirage.h"
 #include "SacLettres.h"
-#include "VueReduite.h"
+#include "VueEchelle.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -142,7 +144,7 @@ void MotLong::finDuTitre()
     for (QWidget* element : std::initializer_list<QWidget*> { LogoPic, Chrono, GearFond, DezozFond,
              PointsAffichePic[0], PointsAffichePic[1], PointsAffichePic[2], PointsAffichePic[3],
              TitrePoints[0], TitrePoints[1], FinCmd, TirageChiffresCmd, TirageLettresCmd,
-             ChiffresFondPic, LettresFondPic })
+             ReglagesCmd, ChiffresFondPic, LettresFondPic })
         element->show();
 
     GifTimer->setEnabled(true);

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -52,7 +53,9 @@ struct CommandesChiffres {
 };
 
 class AfficheForm;
-class VueReduite;
+class VueEchelle;
+class DialogueReglages;
+class DialogueTirage;
 class BulleDefinition;
 struct EtatDefinitions;
 
@@ -75,6 +78,14 @@ public:
 
     // Déroulement : nouvelle partie, horloge du tour, animations du décor.
     void RejouerCmd_Click();
+    // Réglages (F10, ou le bouton entre deux tours), tirage imposé (F4), plein écran (F11).
+    void ReglagesCmd_Click();
+    void ouvreTirageImpose(QWidget* parent = nullptr);
+    void basculePleinEcran();
+    bool pleinEcran() const { return pleinEcran_; }
+    // Les dialogues ouverts, nuls avant la première ouverture.
+    DialogueReglages* dialogueReglages() const { return dialogueReglages_.get(); }
+    DialogueTirage* dialogueTirage() const { return dialogueTirage_.get(); }
     void ChronoTimer_Timer();
     void GifTimer_Timer();
     void GifTimer2_Timer();
@@ -82,6 +93,8 @@ public:
     // Tirage des lettres, recherche des mots, saisie du mot et vérification.
     void TirageLettresCmd_Click();
     void TirageCmd_Click(int Index);
+    void glisseLaLettre(int k);
+    std::optional<TirageImpose::Lettres> lettresImposées_; // le tirage choisi de ce tour
     void AutoCmd_Click();
     void LettresCherche();
     void TiragePic_Click(int Index);
@@ -203,6 +216,7 @@ public:
     Image* TirageLettresCmd = nullptr;
     Image* TirageChiffresCmd = nullptr;
     Image* RejouerCmd = nullptr;
+    Image* ReglagesCmd = nullptr;
     Image* FinCmd = nullptr;
 
     // Personnages animés : fonds d'affichage, images composées, masques et dessins.
@@ -267,7 +281,20 @@ private:
     // Les réglages du joueur, relus au début de chaque tour ; une valeur écartée ne se dit
     // qu'une fois.
     void appliqueReglages();
+    Reglages::Choix lisReglages();
     void avertitUneFois(const std::string& ligne);
+    // Les choix du dialogue : écrits dans le fichier de réglages ; s'il ne les garde pas,
+    // ils valent pour la session (`reglagesDeSession_`, lu avant le fichier).
+    void retientReglages(const Reglages::Choix& choix);
+    std::map<std::string, std::string> reglagesDeSession_;
+    std::unique_ptr<DialogueReglages> dialogueReglages_;
+    std::unique_ptr<DialogueTirage> dialogueTirage_;
+    // Les boutons des tirages et des réglages, montrés ensemble entre deux tours.
+    void montreLesTirages(bool montrés);
+    void appliquePleinEcran(bool plein);
+    bool pleinEcran_ = false;
+    bool vuePourPleinEcran_ = false; // la vue n'existe que pour le plein écran
+    QPoint placeAvantPleinEcran_;
     std::set<std::string> avertis_;
     Reglages::Choix reglages_; // ceux du tour en cours
     bool niveauMoindre() const { return reglages_.niveau != Niveaux::Niveau::Expert; }
@@ -366,7 +393,7 @@ private:
     void finDuTitre();
     void reduitLePlateau(const ReglesEcran::ModeAffichage& lu);
     // Sur un petit écran figé, la vue réduite qui montre la fenêtre.
-    std::unique_ptr<VueReduite> vueReduite_;
+    std::unique_ptr<VueEchelle> vueEchelle_;
     QWidget* fenetreMontree();
     bool doubleClicSauvé_ = false;
 };

@@ -131,8 +131,7 @@ void MotLong::ChiffresJouerCmd_Click()
         .puis(
             [this, résultat](const Chorégraphie::Suite& suite) { AffichePoints(résultat, suite); })
         .lance([this] {
-            TirageChiffresCmd->show();
-            TirageLettresCmd->show();
+            montreLesTirages(true);
             RejouerCmd->show();
         });
 }

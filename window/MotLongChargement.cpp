@@ -1,7 +1,7 @@
 // Le chargement du dictionnaire derrière l'animation du titre.
 #include "MotLong.h"
 
-#include "VueReduite.h"
+#include "VueEchelle.h"
 
 #include <QFile>
 
@@ -15,10 +15,12 @@ std::optional<QString> MotLong::chargeDictionnaire()
     if (!erreur) {
         // La fenêtre paraît entre la lecture et le décodage, pour que le titre se voie.
         show();
-        if (vueReduite_ && plateforme_.placeDonneeParLeBureau())
-            vueReduite_->occupeLaPlace();
+        if (vueEchelle_ && plateforme_.placeDonneeParLeBureau())
+            vueEchelle_->occupeLaPlace();
         else
             fenetreMontree()->show();
+        if (reglages_.pleinEcran)
+            appliquePleinEcran(true);
         // Le joueur peut taper aussitôt, même après le dialogue d'accord.
         fenetreMontree()->activateWindow();
         repaint();

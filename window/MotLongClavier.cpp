@@ -46,6 +46,9 @@ void MotLong::installeClavier()
     bulle(TirageLettresCmd, QStringLiteral("Un tour de lettres (touche L)"));
     bulle(TirageChiffresCmd, QStringLiteral("Un tour de chiffres (touche N)"));
     bulle(RejouerCmd, QStringLiteral("Nouvelle partie (F2)"));
+    bulle(ReglagesCmd,
+        QStringLiteral("Durée, niveau, son, plein écran (F10) ; tirage imposé (F4) ; plein "
+                       "écran seul : F11"));
     bulle(FinCmd, QStringLiteral("Quitter le jeu (Ctrl+Q)"));
     bulle(TirageCmd[0], QStringLiteral("Une consonne (touche C)"));
     bulle(TirageCmd[1], QStringLiteral("Une voyelle (touche V)"));
@@ -130,6 +133,20 @@ void MotLong::toucheClavier(const Touche& touche)
     if (k == Qt::Key_F2) {
         if (montre(RejouerCmd))
             RejouerCmd_Click();
+        return;
+    }
+    // Les réglages et le tirage imposé, entre deux tours ; le plein écran, à tout moment.
+    if (k == Qt::Key_F10 || k == Qt::Key_F4) {
+        if (montre(ReglagesCmd)) {
+            if (k == Qt::Key_F10)
+                ReglagesCmd_Click();
+            else
+                ouvreTirageImpose();
+        }
+        return;
+    }
+    if (k == Qt::Key_F11) {
+        basculePleinEcran();
         return;
     }
     if (touche.modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

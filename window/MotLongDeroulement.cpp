@@ -13,8 +13,7 @@ void MotLong::RejouerCmd_Click()
     LetTirLbl->setCaption(QString());
     partie.nouvelle();
 
-    TirageLettresCmd->hide();
-    TirageChiffresCmd->hide();
+    montreLesTirages(false);
     arreteChrono();
     chronoAZero();
 
@@ -43,7 +42,12 @@ void MotLong::RejouerCmd_Click()
         .puis(secoue(10, 60, [](int i) { return 20 - i; }).etape())
         .lance([this] {
             ChiffresFondPic->remetAZero();
-            TirageLettresCmd->show();
-            TirageChiffresCmd->show();
+            montreLesTirages(true);
         });
+}
+
+void MotLong::montreLesTirages(bool montrés)
+{
+    for (Image* bouton : { TirageLettresCmd, TirageChiffresCmd, ReglagesCmd })
+        bouton->setVisible(montrés);
 }

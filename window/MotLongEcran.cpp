@@ -4,7 +4,7 @@
 #include "MotLong.h"
 
 #include "AfficheForm.h"
-#include "VueReduite.h"
+#include "VueEchelle.h"
 
 using namespace Constantes;
 
@@ -83,8 +83,8 @@ void MotLong::reduitLePlateau(const ReglesEcran::ModeAffichage& lu)
     // les panneaux du bureau ni la barre de titre), avant que la fenêtre paraisse.
     const int disponible = plateforme_.hauteurDisponible();
     const int lignes = disponible > 0 ? std::min<int>(disponible, lu.hauteur) : lu.hauteur;
-    vueReduite_ = std::make_unique<VueReduite>(this, ReglesEcran::echellePourLignes(lignes));
-    vueReduite_->Fermeture = [this] {
+    vueEchelle_ = std::make_unique<VueEchelle>(this, ReglesEcran::echellePourLignes(lignes));
+    vueEchelle_->Fermeture = [this] {
         if (!enSortie_)
             FinCmd_Click();
     };
@@ -92,12 +92,12 @@ void MotLong::reduitLePlateau(const ReglesEcran::ModeAffichage& lu)
 
 double MotLong::echelle() const
 {
-    return vueReduite_ ? vueReduite_->transform().m11() : 1.0;
+    return vueEchelle_ ? vueEchelle_->transform().m11() : 1.0;
 }
 
 QWidget* MotLong::fenetreMontree()
 {
-    return vueReduite_ ? static_cast<QWidget*>(vueReduite_.get()) : this;
+    return vueEchelle_ ? static_cast<QWidget*>(vueEchelle_.get()) : this;
 }
 
 void MotLong::RestaureEcran()

@@ -61,8 +61,18 @@ void MotLong::appliqueReglages()
 {
     // Les réglages se relisent au début de chaque tour : un changement prend effet au tour
     // suivant, jamais au milieu d'un tour.
-    const Reglages::Choix choix = Reglages::lis(
+    reglages_ = lisReglages();
+    partie.choisitPolitique(Reglages::politique(reglages_.durée));
+    plateforme_.fixeVolume(reglages_.volume);
+}
+
+Reglages::Choix MotLong::lisReglages()
+{
+    return Reglages::lis(
         [this](std::string_view clé) -> std::optional<std::string> {
+            if (const auto session = reglagesDeSession_.find(std::string(clé));
+                session != reglagesDeSession_.end())
+                return session->second;
             const std::optional<QString> écrit = plateforme_.reglage(
                 QString::fromUtf8(clé.data(), static_cast<qsizetype>(clé.size())));
             if (!écrit)
@@ -70,9 +80,6 @@ void MotLong::appliqueReglages()
             return écrit->toStdString();
         },
         [this](const std::string& ligne) { avertitUneFois(ligne); });
-    reglages_ = choix;
-    partie.choisitPolitique(Reglages::politique(choix.durée));
-    plateforme_.fixeVolume(choix.volume);
 }
 
 void MotLong::avertitUneFois(const std::string& ligne)

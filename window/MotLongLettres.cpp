@@ -10,11 +10,12 @@ void MotLong::TirageLettresCmd_Click()
 {
     appliqueReglages();
     partie.commenceTour(Partie::Jeu::Lettres);
+    lettresImposées_ = partie.prendLettresImposées();
     LetTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesLettres()));
     arreteChrono();
     chronoAZero();
     for (QWidget* element : std::initializer_list<QWidget*> {
-             TirageLettresCmd, TirageChiffresCmd, LettresList, LettresRangLbl })
+             TirageLettresCmd, TirageChiffresCmd, ReglagesCmd, LettresList, LettresRangLbl })
         element->hide();
     repaint();
 
@@ -32,10 +33,15 @@ void MotLong::TirageLettresCmd_Click()
         .lance([this] {
             LettresAnnulerCmd->hide();
             LettresJouerCmd->hide();
+            demarreChrono();
+            // Un tirage choisi sort tout seul, tuile après tuile, comme « Auto ».
+            if (lettresImposées_) {
+                AutoCmd_Click();
+                return;
+            }
             AutoCmd->show();
             TirageCmd[0]->show();
             TirageCmd[1]->show();
-            demarreChrono();
         });
 }
 
@@ -44,15 +50,28 @@ void MotLong::TirageCmd_Click(int Index)
     // Une lettre à la fois : pendant qu'une tuile glisse, les autres tirages sont refusés.
     if (glissade_.enCours() || lettres.LettresPrêtes())
         return;
+    // Un tirage choisi donne sa tuile, quel que soit le bouton : le hasard qui la désigne.
+    if (lettresImposées_) {
+        const int tuile
+            = lettresImposées_->tuiles.at(static_cast<std::size_t>(lettres.NbLettres()));
+        const double x = SacLettres::hasardPourTuile(tuile);
+        Index = tuile <= SacLettres::DerniereVoyelle ? 1 : 0;
+        const std::optional<int> place = lettres.tire(Index, Sac, [x] { return x; });
+        if (place)
+            glisseLaLettre(*place);
+        return;
+    }
     // Une tuile déjà sortie se remet dans le sac : chaque tirage sème le hasard à nouveau.
     const std::optional<int> place = lettres.tire(Index, Sac, [this] {
         plateforme_.semeHasard();
         return plateforme_.hasard();
     });
-    if (!place)
-        return;
-    const int k = *place;
+    if (place)
+        glisseLaLettre(*place);
+}
 
+void MotLong::glisseLaLettre(int k)
+{
     if (lettres.LettresPrêtes()) {
         AutoCmd->hide();
         TirageCmd[0]->hide();

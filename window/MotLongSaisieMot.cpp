@@ -87,10 +87,7 @@ void MotLong::LettresJouerCmd_Click()
     std::move(verdictMontre)
         .puis(
             [this, résultat](const Chorégraphie::Suite& suite) { AffichePoints(résultat, suite); })
-        .lance([this] {
-            TirageLettresCmd->show();
-            TirageChiffresCmd->show();
-        });
+        .lance([this] { montreLesTirages(true); });
 }
 
 TourLettres::Verdict MotLong::MotExiste()

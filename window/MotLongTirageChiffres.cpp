@@ -13,8 +13,8 @@ void MotLong::TirageChiffresCmd_Click()
     ChiTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesChiffres()));
     arreteChrono();
     chronoAZero();
-    for (QWidget* element : std::initializer_list<QWidget*> {
-             LettresList, LettresRangLbl, RejouerCmd, TirageChiffresCmd, TirageLettresCmd })
+    for (QWidget* element : std::initializer_list<QWidget*> { LettresList, LettresRangLbl,
+             RejouerCmd, TirageChiffresCmd, TirageLettresCmd, ReglagesCmd })
         element->hide();
     repaint();
 
@@ -32,9 +32,20 @@ void MotLong::TirageChiffresCmd_Click()
 
 void MotLong::TirageChiffresProc()
 {
-    plateforme_.semeHasard();
-    ReservePlaques::tireChiffres(
-        [this] { return plateforme_.hasard(); }, chiffres.Plaques, chiffres.Cible);
+    if (const std::optional<TirageImpose::Chiffres> imposé = partie.prendChiffresImposés()) {
+        // Le tirage choisi sort de la réserve par le même chemin que le hasard : les valeurs
+        // qui le désignent.
+        const std::vector<double> valeurs
+            = ReservePlaques::hasardPourTirage(imposé->plaques, imposé->cible);
+        std::size_t suivante = 0;
+        ReservePlaques::tireChiffres(
+            [&] { return suivante < valeurs.size() ? valeurs[suivante++] : 0.0; }, chiffres.Plaques,
+            chiffres.Cible);
+    } else {
+        plateforme_.semeHasard();
+        ReservePlaques::tireChiffres(
+            [this] { return plateforme_.hasard(); }, chiffres.Plaques, chiffres.Cible);
+    }
 
     RouleauxCible::prepareRouleaux(chiffres.rouleaux, chiffres.Cible);
     for (int k = 1; k <= 3; ++k)

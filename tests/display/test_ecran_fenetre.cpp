@@ -5,7 +5,7 @@
 #include "MotLong.h"
 #include "PlateformeFactice.h"
 #include "TexteMode.h"
-#include "VueReduite.h"
+#include "VueEchelle.h"
 
 #include <QApplication>
 #include <QFile>
@@ -275,7 +275,7 @@ private Q_SLOTS:
     {
         QWidget plateau;
         plateau.resize(1024, 768);
-        VueReduite vue(&plateau, 0.5);
+        VueEchelle vue(&plateau, 0.5);
         vue.occupeLaPlace();
         QVERIFY(QTest::qWaitForWindowExposed(&vue));
         for (const QSize taille : { QSize(700, 560), QSize(900, 500), QSize(1200, 1000) }) {

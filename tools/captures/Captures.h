@@ -89,6 +89,10 @@ using Scenario = std::function<int(MotLong& f, PlateformeScriptee& plateforme, c
 inline int joueCaptures(int argc, char* argv[], const Scenario& scenario)
 {
     QApplication application(argc, argv);
+    // Comme le jeu : les réglages sous « Quarnel », les boutons des dialogues en français.
+    QApplication::setOrganizationName(QStringLiteral("Quarnel"));
+    QApplication::setApplicationName(QStringLiteral("Quarnel"));
+    PlateformeQt::installeTraductions();
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     if (argc < 2) {
         std::fprintf(stderr, "Usage : %s DOSSIER\n", argv[0]);

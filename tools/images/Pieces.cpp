@@ -303,6 +303,7 @@ void fabriquePieces(Atelier& atelier)
     const Legende boutons[] = {
         { "bouton-quitter", QStringLiteral("Quitter"), &Rouge, 0 },
         { "bouton-rejouer", QStringLiteral("Rejouer"), &Dore, 0 },
+        { "bouton-reglages", QStringLiteral("Réglages"), &Sarcelle, 0 },
         { "bouton-lettres", QStringLiteral("Lettres"), &Sarcelle, 0 },
         { "bouton-chiffres", QStringLiteral("Chiffres"), &Sarcelle, 0 },
         { "bouton-consonne", QStringLiteral("Consonne"), &Dore, 0 },

@@ -195,9 +195,9 @@ bool fabriqueMaquette(const QString& dossierImages, const QString& sortie)
     const struct {
         const char* nom;
         int haut;
-    } boutons[] = { { "bouton-quitter", 16 }, { "bouton-rejouer", 56 }, { "bouton-effacer", 136 },
-        { "bouton-valider", 176 }, { "bouton-chiffres", 288 }, { "bouton-lettres", 360 },
-        { "bouton-consonne", 464 }, { "bouton-voyelle", 504 } };
+    } boutons[] = { { "bouton-quitter", 16 }, { "bouton-rejouer", 56 }, { "bouton-reglages", 96 },
+        { "bouton-effacer", 136 }, { "bouton-valider", 176 }, { "bouton-chiffres", 288 },
+        { "bouton-lettres", 360 }, { "bouton-consonne", 464 }, { "bouton-voyelle", 504 } };
     for (const auto& b : boutons)
         p.drawImage(684, b.haut, img(QLatin1String(b.nom)));
     p.end();
