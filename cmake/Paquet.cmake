@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Les bibliothèques liées donnent les dépendances (dpkg-shlibdeps) ; la police, que rien
-# ne lie, s'ajoute à la main : le plateau est dessiné aux mesures de Liberation Sans.
+# ne lie, s'ajoute à la main : le plateau est dessiné aux mesures de Liberation Sans ; de
+# même le pilote SQLite de Qt, un greffon que l'historique charge.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6sql6-sqlite")
 # Le dictionnaire Littré, pour les définitions des mots trouvés ; les traductions de Qt, pour
 # les boutons des dialogues en français.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "stardict-xmlittre, qt6-translations-l10n")

@@ -38,10 +38,16 @@ struct ResultatTour {
     std::string solutionOrdinateur;
     int écartOrdinateur = 0;
 
+    std::int64_t valeurOrdinateur = 0;
+    // Lettres : le plus long mot du tirage, que le mot de l'ordinateur soit lui ou non.
+    std::string motLePlusLong;
+
     std::uint8_t pointsJoueur = 0;
     std::uint8_t pointsOrdinateur = 0;
     int secondesUtilisées = 0;
     Temps::PolitiqueTemps politique;
+    std::string niveau = "expert"; // la clé du niveau de l'ordinateur
+    std::string défi; // « AAAA-MM-JJ » pour un tour du défi du jour, vide sinon
 
     bool égalité() const { return pointsJoueur == pointsOrdinateur; }
     // Le joueur égale l'ordinateur, ou fait mieux (ce qu'il ne peut qu'à un niveau moindre).

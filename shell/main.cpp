@@ -2,12 +2,14 @@
 // sur Ctrl-C, SIGTERM ou SIGHUP (le terminal ou la session qui se ferme) comme sur le
 // bouton « Quitter ».
 #include "GardeSortie.h"
+#include "JournalTours.h"
 #include "MotLong.h"
 #include "PlateformeQt.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
 #include <chrono>
 #include <csignal>
@@ -93,6 +95,17 @@ int main(int argc, char* argv[])
     });
     garde = &gardeSortie;
     MotLong fenetre(plateforme);
+    // L'historique écrit sur son fil ; il finit ses écritures avant que la fenêtre
+    // disparaisse, et ses avis passent par la boucle d'événements de la fenêtre.
+    Historique::JournalTours journal(
+        Historique::cheminDans(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        [&fenetre](const QString& avis) {
+            QMetaObject::invokeMethod(
+                &fenetre, [&fenetre, avis] { fenetre.avise(avis); }, Qt::QueuedConnection);
+        });
+    fenetre.tourTermine = [&journal](const ResultatTour& résultat) {
+        journal.garde(Historique::depuisResultat(résultat, QDateTime::currentDateTime()));
+    };
     relieSignaux(fenetre);
     fenetre.Form_Load();
     return QApplication::exec();

@@ -5,8 +5,9 @@ set -euo pipefail
 
 paquets=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev
     libx11-dev libxrandr-dev fonts-liberation libbenchmark-dev libgtest-dev clang-format
-    qt6-translations-l10n
     dpkg-dev file) # dpkg-shlibdeps et file : les dépendances du paquet Debian (cpack)
+# Les boutons des dialogues en français, et le pilote SQLite de l'historique.
+paquets+=(qt6-translations-l10n libqt6sql6-sqlite)
 paquets+=(zlib1g-dev) # les articles du Littré, lus bloc par bloc dans leur fichier dictzip
 # Le moteur de son, et libasound pour faire taire ses messages quand il n'y a aucune sortie.
 paquets+=(libsdl2-mixer-dev libasound2-dev)

@@ -140,7 +140,7 @@ dpkg-deb -f "$paquet" Package Version Architecture Section Maintainer Depends Re
 [ "$(champ Version)" = "$version" ] || echec "version $(champ Version) au lieu de $version"
 champ Recommends | grep -qw stardict-xmlittre || echec "stardict-xmlittre n'est pas recommandé"
 # Les dépendances viennent des bibliothèques liées (dpkg-shlibdeps).
-for dependance in libqt6widgets6 libsdl2-mixer-2.0-0 libc6 fonts-liberation; do
+for dependance in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libsdl2-mixer-2.0-0 libc6 fonts-liberation; do
     champ Depends | grep -qw "$dependance" || echec "$dependance manque aux dépendances"
 done
 

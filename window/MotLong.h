@@ -135,6 +135,11 @@ public:
     // Scores : la partie compte le tour, les totaux montent point par point jusqu'aux siens,
     // puis la suite.
     void AffichePoints(const ResultatTour& résultat, const std::function<void()>& suite = {});
+    // Chaque tour fini, compté par la partie, passe ici : le programme le garde dans son
+    // historique. Rien ne l'attend.
+    std::function<void(const ResultatTour&)> tourTermine;
+    // Un avis pour le joueur, dans une boîte qu'il ferme quand il veut ; le jeu continue.
+    void avise(const QString& message);
     void LettresClignote();
     void ChiffresClignote();
 

@@ -162,6 +162,8 @@ ResultatTour MotLong::resultatChiffres() const
     }
     r.valeurJoueur = c.valeurJoueur();
     r.solutionOrdinateur = t.ordinateur.texte;
+    r.valeurOrdinateur = t.ordinateur.valeur;
+    r.niveau = std::string(Niveaux::regle(reglages_.niveau).clé);
     r.écartOrdinateur = static_cast<int>(t.ordinateur.écart);
     const PointsChiffres::PointsTour points = ChiffresPoints();
     r.pointsJoueur = points.joueur;

@@ -34,6 +34,8 @@ void MotLong::AffichePoints(const ResultatTour& résultat, const std::function<v
     const int avantJoueur = partie.TotalJoueur();
     const int avantOrdinateur = partie.TotalOrdinateur();
     partie.termineTour(résultat);
+    if (tourTermine)
+        tourTermine(résultat);
     const bool reussi = résultat.réussi();
     const bool chiffresJoues = résultat.genre == ResultatTour::Genre::Chiffres;
     const auto point = [this, reussi, chiffresJoues](int total, int premierePlace) {

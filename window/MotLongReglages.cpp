@@ -35,12 +35,8 @@ void MotLong::retientReglages(const Reglages::Choix& choix)
         // Le fichier ne les garde pas : ils valent tout de même pour cette partie.
         for (const auto& [clé, valeur] : valeurs)
             reglagesDeSession_[clé.toStdString()] = valeur.toStdString();
-        auto* message = new QMessageBox(QMessageBox::Warning, QStringLiteral("Réglages"),
-            QStringLiteral("Les réglages n'ont pas pu être enregistrés (dossier en lecture seule "
-                           "ou disque plein) : ils valent pour cette partie seulement."),
-            QMessageBox::Ok, fenetreMontree());
-        message->setAttribute(Qt::WA_DeleteOnClose);
-        message->open();
+        avise(QStringLiteral("Les réglages n'ont pas pu être enregistrés (dossier en lecture seule "
+                             "ou disque plein) : ils valent pour cette partie seulement."));
     }
     const int duree = reglages_.durée;
     const Niveaux::Niveau niveau = reglages_.niveau;
@@ -118,4 +114,12 @@ void MotLong::appliquePleinEcran(bool plein)
         vueEchelle_->pleinEcran(false);
     }
     fenetreMontree()->activateWindow();
+}
+
+void MotLong::avise(const QString& message)
+{
+    auto* boite = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quarnel"), message,
+        QMessageBox::Ok, fenetreMontree());
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    boite->open();
 }

@@ -129,6 +129,8 @@ ResultatTour MotLong::resultatLettres(const TourLettres::Verdict& verdict) const
     if (verdict.rang > 0)
         r.motJoueur = lettres.MotsTrouvés()[static_cast<std::size_t>(verdict.rang)];
     r.motOrdinateur = lettres.motOrdinateur();
+    r.motLePlusLong = lettres.MotsTrouvés()[1];
+    r.niveau = std::string(Niveaux::regle(reglages_.niveau).clé);
     r.pointsJoueur = verdict.pointsJoueur;
     r.pointsOrdinateur = verdict.pointsOrdinateur;
     r.politique = partie.horloge().politique();

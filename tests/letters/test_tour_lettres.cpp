@@ -217,6 +217,8 @@ private Q_SLOTS:
         rangs.write("mais\nmaison\nsaison\n");
         rangs.close();
         partie.plateforme.reglages[QStringLiteral("partie/niveau")] = QStringLiteral("debutant");
+        std::vector<ResultatTour> finis;
+        f.tourTermine = [&finis](const ResultatTour& r) { finis.push_back(r); };
         f.TirageLettresCmd_Click();
         partie.tire(TirageMaisons);
         QCOMPARE(f.lettres.motOrdinateur(), std::string("maison"));
@@ -236,6 +238,14 @@ private Q_SLOTS:
         QVERIFY(marqué->font().bold());
         QVERIFY(marqué->toolTip().contains(QStringLiteral("Débutant")));
         QVERIFY(!f.LettresList->item(0)->font().bold());
+
+        // Le tour fini part vers l'historique une fois, avec ce qu'il faut pour le relire.
+        QCOMPARE(finis.size(), std::size_t(1));
+        QCOMPARE(finis[0].motJoueur, std::string("maisons"));
+        QCOMPARE(finis[0].motOrdinateur, std::string("maison"));
+        QCOMPARE(finis[0].motLePlusLong, f.lettres.MotsTrouvés()[1]);
+        QCOMPARE(finis[0].niveau, std::string("debutant"));
+        QCOMPARE(int(finis[0].pointsJoueur), 7);
     }
 
     // Sans table des rangs, le niveau ne peut rien choisir : l'ordinateur joue en expert,

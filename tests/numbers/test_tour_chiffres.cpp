@@ -612,6 +612,8 @@ private Q_SLOTS:
     {
         Essai partie;
         partie.plateforme.reglages[QStringLiteral("partie/niveau")] = QStringLiteral("debutant");
+        std::vector<ResultatTour> finis;
+        partie.f().tourTermine = [&finis](const ResultatTour& r) { finis.push_back(r); };
         partie.joueTirage({ 50, 50, 25, 10, 6, 5 }, 642);
         MotLong& f = partie.f();
         QCOMPARE(f.chiffres.ordinateur.valeur, std::int64_t { 600 });
@@ -627,6 +629,10 @@ private Q_SLOTS:
         QCOMPARE(f.partie.PointsOrdinateur(), 4);
         QCOMPARE(partie.compte("Applause2"), 1);
         QCOMPARE(partie.compte("Rire2"), 0);
+        QCOMPARE(finis.size(), std::size_t(1));
+        QCOMPARE(finis[0].valeurOrdinateur, std::int64_t { 600 });
+        QCOMPARE(finis[0].écartOrdinateur, 42);
+        QCOMPARE(finis[0].niveau, std::string("debutant"));
 
         QCOMPARE(f.SolutionsLbl->Caption(), QStringLiteral("ORDINATEUR"));
         QCOMPARE(partie.lignesSolution(),

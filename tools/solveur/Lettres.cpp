@@ -89,6 +89,22 @@ std::optional<RangsMots::TableRangs> litRangs(const std::string& chemin, std::os
 
 } // namespace
 
+bool chargeDico(const std::filesystem::path& dossier, DicoCharge& d, std::ostream& erreurs,
+    std::string_view prefixe)
+{
+    const std::string chemin = (dossier / "Dico.txt").string();
+    std::string tampon;
+    auto erreur = Dictionnaire::litFichier(chemin, tampon);
+    if (!erreur)
+        erreur = Dictionnaire::decode(tampon, d.Dico, {});
+    if (erreur) {
+        erreurs << prefixe << Dictionnaire::messageErreur(*erreur, chemin) << '\n';
+        return false;
+    }
+    Dictionnaire::remplitBlocs(d.BlocDébut, d.BlocFin);
+    return true;
+}
+
 void aideLettres(std::ostream& sortie)
 {
     sortie << "quarnel-solveur lettres [--json] [--niveau N] [LETTRES]\n"
@@ -140,21 +156,9 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
         }
     }
 
-    const std::string chemin = (dossier / "Dico.txt").string();
-    Dictionnaire::TableDico Dico;
-    {
-        std::string tampon;
-        auto erreur = Dictionnaire::litFichier(chemin, tampon);
-        if (!erreur)
-            erreur = Dictionnaire::decode(tampon, Dico, {});
-        if (erreur) {
-            erreurs << Prefixe << Dictionnaire::messageErreur(*erreur, chemin) << '\n';
-            return 2;
-        }
-    }
-    RechercheMots::BornesBlocs BlocDébut {};
-    RechercheMots::BornesBlocs BlocFin {};
-    Dictionnaire::remplitBlocs(BlocDébut, BlocFin);
+    DicoCharge d;
+    if (!chargeDico(dossier, d, erreurs, Prefixe))
+        return 2;
     const Niveaux::Regle& regle = Niveaux::regle(niveau.value_or(Niveaux::Niveau::Expert));
     std::optional<RangsMots::TableRangs> rangs;
     if (regle.motsConnus > 0) {
@@ -169,7 +173,7 @@ int modeLettres(const std::vector<std::string>& arguments, const std::filesystem
             const auto tirage = LectureTirages::lisTirageLettres(ligne, erreur);
             if (!tirage)
                 return std::nullopt;
-            RechercheMots::LettresCherche(*tirage, Dico, BlocDébut, BlocFin, résultat);
+            RechercheMots::LettresCherche(*tirage, d.Dico, d.BlocDébut, d.BlocFin, résultat);
             const std::string& ordinateur
                 = motOrdinateur(résultat, rangs ? &*rangs : nullptr, regle.motsConnus);
             if (json)

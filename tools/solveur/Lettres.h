@@ -2,10 +2,24 @@
 // lettres, dans l'ordre du jeu.
 #pragma once
 
+#include "RechercheMots.h"
+
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Le dictionnaire du jeu chargé et prêt pour la recherche des mots.
+struct DicoCharge {
+    Dictionnaire::TableDico Dico;
+    RechercheMots::BornesBlocs BlocDébut {};
+    RechercheMots::BornesBlocs BlocFin {};
+};
+// Charge Dico.txt depuis `dossier` ; en cas de faute, la dit sur `erreurs` après `prefixe`
+// et rend faux.
+bool chargeDico(const std::filesystem::path& dossier, DicoCharge& d, std::ostream& erreurs,
+    std::string_view prefixe);
 
 // Le travail de la sous-commande, sans rien du processus : `arguments` sont ceux qui suivent
 // « lettres », `dossier` celui où chercher Dico.txt. Rend 0 si tout s'est bien passé, 1 si

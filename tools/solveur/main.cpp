@@ -1,6 +1,8 @@
 // Solveur en ligne de commande du jeu : aiguille vers la sous-commande demandée.
 #include "Chiffres.h"
+#include "Defi.h"
 #include "Definition.h"
+#include "HistoriqueExport.h"
 #include "Lettres.h"
 #include "Sortie.h"
 
@@ -19,7 +21,9 @@ struct SousCommande {
 // Une nouvelle sous-commande s'ajoute ici, avec son fichier à elle.
 constexpr SousCommande sousCommandes[] = {
     { "chiffres", lanceChiffres, aideChiffres },
+    { "defi", lanceDefi, aideDefi },
     { "definition", lanceDefinition, aideDefinition },
+    { "historique", lanceHistorique, aideHistorique },
     { "lettres", lanceLettres, aideLettres },
 };
 
