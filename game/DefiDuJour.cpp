@@ -3,6 +3,7 @@
 #include "Plaques.h"
 #include "SacLettres.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <limits>
@@ -155,6 +156,50 @@ std::array<Tour, 4> tours(const Date& date)
         }
     }
     return défi;
+}
+
+int serie(const std::vector<Date>& joursJoues, const Date& aujourdhui)
+{
+    const auto joue = [&joursJoues](const Date& d) {
+        return std::find(joursJoues.begin(), joursJoues.end(), d) != joursJoues.end();
+    };
+    int n = 0;
+    for (std::chrono::sys_days jour(enChrono(aujourdhui));; jour -= std::chrono::days(1)) {
+        const std::chrono::year_month_day d(jour);
+        const Date date { static_cast<int>(d.year()), static_cast<int>(unsigned(d.month())),
+            static_cast<int>(unsigned(d.day())) };
+        if (date.an < 2000 || !joue(date))
+            return n;
+        ++n;
+    }
+}
+
+std::string partage(const Date& date, const std::vector<Points>& tours, int serie)
+{
+    int joueur = 0;
+    int ordinateur = 0;
+    std::string carres;
+    for (const Points& p : tours) {
+        joueur += p.joueur;
+        ordinateur += p.ordinateur;
+        // Des signes que toute police a, plutôt que des émojis qu'un bureau sans police
+        // d'émojis montrerait en carrés vides.
+        carres += p.joueur >= p.ordinateur ? "\u25CF" : (p.joueur > 0 ? "\u25D0" : "\u25CB");
+    }
+    std::string texte = "Quarnel, défi du ";
+    texte += cle(date);
+    texte += " : ";
+    texte += std::to_string(joueur);
+    texte += " points contre ";
+    texte += std::to_string(ordinateur);
+    texte += '\n';
+    texte += carres;
+    if (serie > 1) {
+        texte += "\nSérie : ";
+        texte += std::to_string(serie);
+        texte += " jours de suite";
+    }
+    return texte;
 }
 
 } // namespace DefiDuJour

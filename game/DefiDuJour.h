@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace DefiDuJour {
 
@@ -57,6 +58,21 @@ struct Tour {
     std::array<int, 6> plaques {};
     int cible = 0;
 };
+
+// Les jours d'affilée, jusqu'à `aujourdhui` compris, où le défi a été joué : 0 si
+// aujourd'hui ne l'est pas.
+int serie(const std::vector<Date>& joursJoues, const Date& aujourdhui);
+
+// Les points d'un tour du défi, pour le résultat et son partage.
+struct Points {
+    int joueur = 0;
+    int ordinateur = 0;
+};
+
+// Le texte à partager : la date, le total face à l'ordinateur, un rond par tour (plein :
+// aussi bien ou mieux que l'ordinateur, à moitié : moins bien, vide : aucun point) et la
+// série ; ni lettre ni nombre d'un tirage, pour ne rien dévoiler à qui ne l'a pas joué.
+std::string partage(const Date& date, const std::vector<Points>& tours, int serie);
 
 // Les quatre tours du défi de cette date. Un tour de lettres compte trois, quatre ou cinq
 // voyelles (une chance sur quatre, deux, une), à des places tirées elles aussi.

@@ -404,6 +404,32 @@ bool Base::ajoute(const Enregistrement& t, QString& erreur)
     return true;
 }
 
+std::vector<QString> Base::joursDeDefi() const
+{
+    std::vector<QString> jours;
+    QSqlQuery q(QSqlDatabase::database(nom_, false));
+    if (q.exec(QStringLiteral(
+            "SELECT DISTINCT defi FROM tours WHERE defi IS NOT NULL ORDER BY defi"))) {
+        while (q.next())
+            jours.push_back(q.value(0).toString());
+    }
+    return jours;
+}
+
+std::vector<std::pair<int, int>> Base::pointsDuDefi(const QString& jour) const
+{
+    std::vector<std::pair<int, int>> points;
+    QSqlQuery q(QSqlDatabase::database(nom_, false));
+    q.prepare(QStringLiteral(
+        "SELECT points_joueur, points_ordinateur FROM tours WHERE defi = ? ORDER BY id"));
+    q.addBindValue(jour);
+    if (q.exec()) {
+        while (q.next())
+            points.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+    }
+    return points;
+}
+
 bool Base::parcours(const std::function<void(const Enregistrement&)>& chacun, QString& erreur) const
 {
     QSqlQuery q(QSqlDatabase::database(nom_, false));

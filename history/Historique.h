@@ -74,6 +74,10 @@ public:
     // Les tours, du plus ancien au plus récent.
     bool parcours(const std::function<void(const Enregistrement&)>& chacun, QString& erreur) const;
     int version() const;
+    // Les jours où un défi a été joué (« AAAA-MM-JJ »), et les points des tours du défi d'un
+    // jour, dans leur ordre : des lectures courtes, par l'index des défis.
+    std::vector<QString> joursDeDefi() const;
+    std::vector<std::pair<int, int>> pointsDuDefi(const QString& jour) const;
 
     // Une faute injectée juste avant la validation d'une transaction, pour les essais :
     // rendre faux l'interrompt.

@@ -5,6 +5,7 @@
 #include "ModeEcran.h"
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -87,6 +88,11 @@ public:
     virtual bool ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs) = 0;
     // Une ligne pour le joueur sur la sortie d'erreur, sans arrêter le jeu.
     virtual void avertit(const QString& ligne) = 0;
+
+    // La date du jour, à l'heure locale : celle du défi du jour.
+    virtual QDate aujourdhui() const = 0;
+    // Met le texte dans le presse-papiers du bureau.
+    virtual void copie(const QString& texte) = 0;
 
     // Réseau : vrai quand une interface est en service vers l'extérieur.
     virtual bool connecte() const = 0;

@@ -7,10 +7,12 @@
 #include "MoteurSon.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -279,6 +281,17 @@ bool PlateformeQt::ecritReglages(const std::vector<std::pair<QString, QString>>&
         reglages.setValue(clé, valeur);
     reglages.sync();
     return reglages.status() == QSettings::NoError && reglages.isWritable();
+}
+
+QDate PlateformeQt::aujourdhui() const
+{
+    return QDate::currentDate();
+}
+
+void PlateformeQt::copie(const QString& texte)
+{
+    if (QClipboard* presse = QGuiApplication::clipboard())
+        presse->setText(texte);
 }
 
 void PlateformeQt::avertit(const QString& ligne)

@@ -42,6 +42,8 @@ public:
     bool placeDonneeParLeBureau() const override;
     std::optional<QString> reglage(const QString& clé) const override;
     bool ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs) override;
+    QDate aujourdhui() const override;
+    void copie(const QString& texte) override;
     void avertit(const QString& ligne) override;
     bool connecte() const override;
     QString siteEnLigne() const override;

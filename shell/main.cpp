@@ -106,6 +106,30 @@ int main(int argc, char* argv[])
     fenetre.tourTermine = [&journal](const ResultatTour& résultat) {
         journal.garde(Historique::depuisResultat(résultat, QDateTime::currentDateTime()));
     };
+    // Les défis déjà joués, lus d'une courte requête après les écritures en attente.
+    const auto lecture = [&journal](const auto& lis) {
+        journal.attends();
+        Historique::Base base(journal.chemin(), QStringLiteral("defis"));
+        QString erreur;
+        if (base.ouvreEnLecture(erreur))
+            lis(base);
+    };
+    fenetre.joursDeDefi = [lecture] {
+        std::vector<std::string> jours;
+        lecture([&jours](const Historique::Base& base) {
+            for (const QString& jour : base.joursDeDefi())
+                jours.push_back(jour.toStdString());
+        });
+        return jours;
+    };
+    fenetre.pointsDuDefi = [lecture](const std::string& jour) {
+        std::vector<DefiDuJour::Points> points;
+        lecture([&](const Historique::Base& base) {
+            for (const auto& [joueur, ordinateur] : base.pointsDuDefi(QString::fromStdString(jour)))
+                points.push_back({ joueur, ordinateur });
+        });
+        return points;
+    };
     relieSignaux(fenetre);
     fenetre.Form_Load();
     return QApplication::exec();

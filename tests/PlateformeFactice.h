@@ -92,6 +92,8 @@ public:
         mode = nouveau;
         return true;
     }
+    QDate aujourdhui() const override { return jour; }
+    void copie(const QString& texte) override { copies << texte; }
     bool ecritReglages(const std::vector<std::pair<QString, QString>>& valeurs) override
     {
         if (!reglagesInscriptibles)
@@ -148,6 +150,8 @@ public:
     int disponible = 0; // la hauteur qu'une fenêtre peut prendre ; 0 : inconnue
     QMap<QString, QString> reglages; // le fichier de réglages du joueur
     bool reglagesInscriptibles = true;
+    QDate jour { 2026, 12, 13 };
+    QStringList copies; // le presse-papiers
     int ecrituresReglages = 0;
     QStringList avertissements;
     bool enLigne = true;

@@ -3,6 +3,7 @@
 
 #include "AfficheForm.h"
 #include "CopieImage.h"
+#include "DialogueDefi.h"
 #include "DialogueReglages.h"
 #include "DialogueTirage.h"
 #include "SacLettres.h"
@@ -144,7 +145,7 @@ void MotLong::finDuTitre()
     for (QWidget* element : std::initializer_list<QWidget*> { LogoPic, Chrono, GearFond, DezozFond,
              PointsAffichePic[0], PointsAffichePic[1], PointsAffichePic[2], PointsAffichePic[3],
              TitrePoints[0], TitrePoints[1], FinCmd, TirageChiffresCmd, TirageLettresCmd,
-             ReglagesCmd, ChiffresFondPic, LettresFondPic })
+             ReglagesCmd, DefiCmd, ChiffresFondPic, LettresFondPic })
         element->show();
 
     GifTimer->setEnabled(true);

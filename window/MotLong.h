@@ -5,6 +5,7 @@
 
 #include "Choregraphie.h"
 #include "Controles.h"
+#include "DefiDuJour.h"
 #include "Dictionnaire.h"
 #include "Partie.h"
 #include "Plaques.h"
@@ -56,6 +57,7 @@ class AfficheForm;
 class VueEchelle;
 class DialogueReglages;
 class DialogueTirage;
+class DialogueDefi;
 class BulleDefinition;
 struct EtatDefinitions;
 
@@ -83,6 +85,15 @@ public:
     void ouvreTirageImpose(QWidget* parent = nullptr);
     void basculePleinEcran();
     bool pleinEcran() const { return pleinEcran_; }
+    // Le défi du jour (F5, ou son bouton entre deux tours) : ses quatre tours, ou son résultat
+    // s'il a déjà été essayé aujourd'hui.
+    void DefiCmd_Click();
+    bool defiEnCours() const { return defi_.has_value(); }
+    DialogueDefi* dialogueDefi() const { return dialogueDefi_.get(); }
+    // Ce que l'historique sait des défis : les jours où un défi a été joué, et les points des
+    // tours du défi d'un jour. Sans historique, ils restent vides.
+    std::function<std::vector<std::string>()> joursDeDefi;
+    std::function<std::vector<DefiDuJour::Points>(const std::string& jour)> pointsDuDefi;
     // Les dialogues ouverts, nuls avant la première ouverture.
     DialogueReglages* dialogueReglages() const { return dialogueReglages_.get(); }
     DialogueTirage* dialogueTirage() const { return dialogueTirage_.get(); }
@@ -222,6 +233,7 @@ public:
     Image* TirageChiffresCmd = nullptr;
     Image* RejouerCmd = nullptr;
     Image* ReglagesCmd = nullptr;
+    Image* DefiCmd = nullptr;
     Image* FinCmd = nullptr;
 
     // Personnages animés : fonds d'affichage, images composées, masques et dessins.
@@ -296,6 +308,28 @@ private:
     std::unique_ptr<DialogueTirage> dialogueTirage_;
     // Les boutons des tirages et des réglages, montrés ensemble entre deux tours.
     void montreLesTirages(bool montrés);
+
+    // Le défi en cours : sa date, ses tours, les points de ceux qui sont joués.
+    struct EtatDefi {
+        DefiDuJour::Date date;
+        std::array<DefiDuJour::Tour, 4> tours;
+        std::vector<DefiDuJour::Points> points;
+    };
+    std::optional<EtatDefi> defi_;
+    // Les défis essayés depuis l'ouverture du jeu, par jour : l'historique peut ne pas en
+    // avoir encore écrit le dernier tour, ou manquer.
+    std::map<std::string, std::vector<DefiDuJour::Points>> defisDeLaSession_;
+    std::unique_ptr<DialogueDefi> dialogueDefi_;
+    void commenceTourDuDefi();
+    std::optional<TirageImpose::Lettres> lettresDuDefi() const;
+    std::optional<TirageImpose::Chiffres> chiffresDuDefi() const;
+    QString legendeDuDefi() const;
+    void compteTourDuDefi(const ResultatTour& résultat);
+    // Après un tour : vrai si le défi décide des boutons (tour suivant, ou résultat).
+    bool suiteDuDefi();
+    void abandonneDefi();
+    void montreResultatDefi(
+        const DefiDuJour::Date& date, const std::vector<DefiDuJour::Points>& points);
     void appliquePleinEcran(bool plein);
     bool pleinEcran_ = false;
     bool vuePourPleinEcran_ = false; // la vue n'existe que pour le plein écran

@@ -164,6 +164,8 @@ ResultatTour MotLong::resultatChiffres() const
     r.solutionOrdinateur = t.ordinateur.texte;
     r.valeurOrdinateur = t.ordinateur.valeur;
     r.niveau = std::string(Niveaux::regle(reglages_.niveau).clé);
+    if (defi_)
+        r.défi = DefiDuJour::cle(defi_->date);
     r.écartOrdinateur = static_cast<int>(t.ordinateur.écart);
     const PointsChiffres::PointsTour points = ChiffresPoints();
     r.pointsJoueur = points.joueur;

@@ -46,6 +46,9 @@ void MotLong::installeClavier()
     bulle(TirageLettresCmd, QStringLiteral("Un tour de lettres (touche L)"));
     bulle(TirageChiffresCmd, QStringLiteral("Un tour de chiffres (touche N)"));
     bulle(RejouerCmd, QStringLiteral("Nouvelle partie (F2)"));
+    bulle(DefiCmd,
+        QStringLiteral("Les quatre tours du jour, les mêmes pour tous (F5) ; déjà joué : le "
+                       "résultat et la série"));
     bulle(ReglagesCmd,
         QStringLiteral("Durée, niveau, son, plein écran (F10) ; tirage imposé (F4) ; plein "
                        "écran seul : F11"));
@@ -143,6 +146,11 @@ void MotLong::toucheClavier(const Touche& touche)
             else
                 ouvreTirageImpose();
         }
+        return;
+    }
+    if (k == Qt::Key_F5) {
+        if (montre(DefiCmd))
+            DefiCmd_Click();
         return;
     }
     if (k == Qt::Key_F11) {

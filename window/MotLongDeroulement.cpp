@@ -9,6 +9,7 @@ void MotLong::RejouerCmd_Click()
     // Un tour de chiffres en cours est abandonné : plus de clignotement, plus de
     // nombre ni d'opérateur attendu.
     abandonneCalcul();
+    abandonneDefi();
     ChiTirLbl->setCaption(QString());
     LetTirLbl->setCaption(QString());
     partie.nouvelle();
@@ -48,6 +49,8 @@ void MotLong::RejouerCmd_Click()
 
 void MotLong::montreLesTirages(bool montrés)
 {
-    for (Image* bouton : { TirageLettresCmd, TirageChiffresCmd, ReglagesCmd })
+    if (montrés && suiteDuDefi())
+        return;
+    for (Image* bouton : { TirageLettresCmd, TirageChiffresCmd, ReglagesCmd, DefiCmd })
         bouton->setVisible(montrés);
 }

@@ -62,6 +62,11 @@ void MotLong::appliqueReglages()
     // Les réglages se relisent au début de chaque tour : un changement prend effet au tour
     // suivant, jamais au milieu d'un tour.
     reglages_ = lisReglages();
+    // Le défi du jour se joue pour tous de la même façon : cinq minutes, face à l'expert.
+    if (defi_) {
+        reglages_.durée = Reglages::Choix {}.durée;
+        reglages_.niveau = Niveaux::Niveau::Expert;
+    }
     partie.choisitPolitique(Reglages::politique(reglages_.durée));
     plateforme_.fixeVolume(reglages_.volume);
 }

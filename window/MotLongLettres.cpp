@@ -10,12 +10,13 @@ void MotLong::TirageLettresCmd_Click()
 {
     appliqueReglages();
     partie.commenceTour(Partie::Jeu::Lettres);
-    lettresImposées_ = partie.prendLettresImposées();
-    LetTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesLettres()));
+    lettresImposées_ = defi_ ? lettresDuDefi() : partie.prendLettresImposées();
+    LetTirLbl->setCaption(
+        defi_ ? legendeDuDefi() : QStringLiteral("Tirage N° %1").arg(partie.NbTiragesLettres()));
     arreteChrono();
     chronoAZero();
-    for (QWidget* element : std::initializer_list<QWidget*> {
-             TirageLettresCmd, TirageChiffresCmd, ReglagesCmd, LettresList, LettresRangLbl })
+    for (QWidget* element : std::initializer_list<QWidget*> { TirageLettresCmd, TirageChiffresCmd,
+             ReglagesCmd, DefiCmd, LettresList, LettresRangLbl })
         element->hide();
     repaint();
 

@@ -92,6 +92,8 @@ void MotLong::construitPlateau()
     FinCmd = bouton("bouton-quitter", QStringLiteral("Quitter"), 240);
     RejouerCmd = bouton("bouton-rejouer", QStringLiteral("Rejouer"), 840);
     ReglagesCmd = bouton("bouton-reglages", QStringLiteral("Réglages"), 1440);
+    // Sur la place d'« Effacer », qui n'est là que pendant un tour de chiffres.
+    DefiCmd = bouton("bouton-defi", QStringLiteral("Défi du jour"), 2040);
     ChiffresAnnulerCmd = bouton("bouton-effacer", QStringLiteral("Effacer"), 2040);
     ChiffresJouerCmd = bouton("bouton-valider", QStringLiteral("Valider"), 2640);
     // « Préc. » monte sur la place de « Valider », qui n'est plus là quand les solutions se
@@ -198,6 +200,7 @@ void MotLong::relieEvenements()
     FinCmd->Click = [this] { FinCmd_Click(); };
     RejouerCmd->Click = entree([this] { RejouerCmd_Click(); });
     ReglagesCmd->Click = entree([this] { ReglagesCmd_Click(); });
+    DefiCmd->Click = entree([this] { DefiCmd_Click(); });
     TirageLettresCmd->Click = entree([this] { TirageLettresCmd_Click(); });
     for (int i = 0; i < 2; ++i)
         TirageCmd[i]->Click = entree([this, i] { TirageCmd_Click(i); });

@@ -36,6 +36,7 @@ void MotLong::AffichePoints(const ResultatTour& résultat, const std::function<v
     partie.termineTour(résultat);
     if (tourTermine)
         tourTermine(résultat);
+    compteTourDuDefi(résultat);
     const bool reussi = résultat.réussi();
     const bool chiffresJoues = résultat.genre == ResultatTour::Genre::Chiffres;
     const auto point = [this, reussi, chiffresJoues](int total, int premierePlace) {

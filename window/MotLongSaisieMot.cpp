@@ -131,6 +131,8 @@ ResultatTour MotLong::resultatLettres(const TourLettres::Verdict& verdict) const
     r.motOrdinateur = lettres.motOrdinateur();
     r.motLePlusLong = lettres.MotsTrouvés()[1];
     r.niveau = std::string(Niveaux::regle(reglages_.niveau).clé);
+    if (defi_)
+        r.défi = DefiDuJour::cle(defi_->date);
     r.pointsJoueur = verdict.pointsJoueur;
     r.pointsOrdinateur = verdict.pointsOrdinateur;
     r.politique = partie.horloge().politique();

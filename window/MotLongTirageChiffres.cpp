@@ -10,11 +10,12 @@ void MotLong::TirageChiffresCmd_Click()
 {
     appliqueReglages();
     partie.commenceTour(Partie::Jeu::Chiffres);
-    ChiTirLbl->setCaption(QStringLiteral("Tirage N° %1").arg(partie.NbTiragesChiffres()));
+    ChiTirLbl->setCaption(
+        defi_ ? legendeDuDefi() : QStringLiteral("Tirage N° %1").arg(partie.NbTiragesChiffres()));
     arreteChrono();
     chronoAZero();
     for (QWidget* element : std::initializer_list<QWidget*> { LettresList, LettresRangLbl,
-             RejouerCmd, TirageChiffresCmd, TirageLettresCmd, ReglagesCmd })
+             RejouerCmd, TirageChiffresCmd, TirageLettresCmd, ReglagesCmd, DefiCmd })
         element->hide();
     repaint();
 
@@ -32,7 +33,8 @@ void MotLong::TirageChiffresCmd_Click()
 
 void MotLong::TirageChiffresProc()
 {
-    if (const std::optional<TirageImpose::Chiffres> imposé = partie.prendChiffresImposés()) {
+    if (const std::optional<TirageImpose::Chiffres> imposé
+        = defi_ ? chiffresDuDefi() : partie.prendChiffresImposés()) {
         // Le tirage choisi sort de la réserve par le même chemin que le hasard : les valeurs
         // qui le désignent.
         const std::vector<double> valeurs

@@ -79,6 +79,35 @@ private Q_SLOTS:
         QCOMPARE(DefiDuJour::lendemain({ 2026, 12, 31 }), (DefiDuJour::Date { 2027, 1, 1 }));
     }
 
+    void laSerieCompteLesJoursDAffilee()
+    {
+        using D = DefiDuJour::Date;
+        const std::vector<D> jours { { 2026, 12, 10 }, { 2026, 12, 11 }, { 2026, 12, 12 },
+            { 2026, 12, 13 }, { 2026, 12, 8 } };
+        QCOMPARE(DefiDuJour::serie(jours, { 2026, 12, 13 }), 4);
+        QCOMPARE(DefiDuJour::serie(jours, { 2026, 12, 8 }), 1);
+        QCOMPARE(DefiDuJour::serie(jours, { 2026, 12, 14 }), 0);
+        // Par-dessus un changement d'année.
+        QCOMPARE(DefiDuJour::serie({ { 2026, 12, 31 }, { 2027, 1, 1 } }, { 2027, 1, 1 }), 2);
+    }
+
+    // Le texte à partager ne dit rien des tirages.
+    void lePartageNeDevoileRien()
+    {
+        const DefiDuJour::Date date { 2026, 12, 13 };
+        const std::string texte
+            = DefiDuJour::partage(date, { { 8, 8 }, { 4, 8 }, { 0, 9 }, { 8, 8 } }, 3);
+        QCOMPARE(QString::fromStdString(texte),
+            QStringLiteral("Quarnel, défi du 2026-12-13 : 20 points contre 33\n"
+                           "\u25CF\u25D0\u25CB\u25CF\nSérie : 3 jours de suite"));
+        for (const DefiDuJour::Tour& t : DefiDuJour::tours(date)) {
+            if (t.lettres)
+                QVERIFY(texte.find(t.tirage) == std::string::npos);
+            else
+                QVERIFY(texte.find(std::to_string(t.cible)) == std::string::npos);
+        }
+    }
+
     // Des dates fixées, leurs tirages fixés : ils ne changent jamais d'une version, d'un
     // compilateur ou d'une machine à l'autre.
     void uneDateDonneToujoursLeMemeDefi_data()

@@ -55,7 +55,9 @@ public:
     QString verifie()
     {
         const int tirages = f_.partie.NbTiragesLettres() + f_.partie.NbTiragesChiffres();
-        const bool entreDeuxTours = f_.TirageLettresCmd->isVisibleTo(&f_);
+        // Entre deux tours du défi du jour, seul le bouton du tour suivant est là.
+        const bool entreDeuxTours
+            = f_.TirageLettresCmd->isVisibleTo(&f_) || f_.TirageChiffresCmd->isVisibleTo(&f_);
         QString ecart;
         const auto exige = [&](bool vrai, const QString& quoi) {
             if (!vrai && ecart.isEmpty())
@@ -106,7 +108,8 @@ public:
                 exige(!bouton->isVisibleTo(&f_),
                     QStringLiteral("%1 montré entre deux tours").arg(QLatin1String(nom)));
             exige(!f_.ChronoTimer->Enabled(), "l'horloge tourne entre deux tours");
-            exige(f_.TirageChiffresCmd->isVisibleTo(&f_), "« Chiffres » caché entre deux tours");
+            exige(f_.defiEnCours() || f_.TirageChiffresCmd->isVisibleTo(&f_),
+                "« Chiffres » caché entre deux tours");
             if (tirages > 0 && !entreDeuxTours_)
                 verifieReponse(exige);
         }
@@ -117,15 +120,23 @@ public:
     }
 
 private:
-    // Un tour qui commence part d'un état neuf, et son compteur est celui qu'on montre.
+    // Un tour qui commence part d'un état neuf, et son compteur est celui qu'on montre ; un
+    // tour du défi du jour montre sa place dans le défi.
     template <typename Exige> void verifieTourNeuf(const Exige& exige)
     {
+        const auto bonneLegende = [this](const QString& legende, int numero) {
+            if (f_.defiEnCours())
+                return legende.startsWith(QStringLiteral("Défi du jour : "));
+            return legende == QStringLiteral("Tirage N° %1").arg(numero);
+        };
         if (f_.partie.jeu() == Partie::Jeu::Lettres) {
+            // Un tirage imposé (le défi du jour) sort et se cherche d'un coup : ses mots sont
+            // déjà là, mais rien du mot du joueur.
             exige(f_.lettres.MotJoueur().empty() && f_.lettres.NbLettresMot() == 0
-                    && !f_.lettres.MotJoué() && f_.lettres.NbMots() == 0,
+                    && !f_.lettres.MotJoué()
+                    && (f_.lettres.NbMots() == 0 || f_.lettres.LettresPrêtes()),
                 "un tour de lettres qui garde le mot du tour d'avant");
-            exige(f_.LetTirLbl->Caption()
-                    == QStringLiteral("Tirage N° %1").arg(f_.partie.NbTiragesLettres()),
+            exige(bonneLegende(f_.LetTirLbl->Caption(), f_.partie.NbTiragesLettres()),
                 "compteur des tirages de lettres");
         } else {
             exige(f_.partie.jeu() == Partie::Jeu::Chiffres, "un tirage sans jeu");
@@ -133,8 +144,7 @@ private:
             exige(c.calcul.CaseCalcul() == 1 && c.calcul.LigneCalcul() == 1 && !c.calcul.fini()
                     && c.CompteClignote == 0 && c.SolutionAffichée == 0,
                 "un tour de chiffres qui garde le calcul du tour d'avant");
-            exige(f_.ChiTirLbl->Caption()
-                    == QStringLiteral("Tirage N° %1").arg(f_.partie.NbTiragesChiffres()),
+            exige(bonneLegende(f_.ChiTirLbl->Caption(), f_.partie.NbTiragesChiffres()),
                 "compteur des tirages de chiffres");
         }
     }

@@ -304,6 +304,7 @@ void fabriquePieces(Atelier& atelier)
         { "bouton-quitter", QStringLiteral("Quitter"), &Rouge, 0 },
         { "bouton-rejouer", QStringLiteral("Rejouer"), &Dore, 0 },
         { "bouton-reglages", QStringLiteral("Réglages"), &Sarcelle, 0 },
+        { "bouton-defi", QStringLiteral("Défi du jour"), &Vert, 0 },
         { "bouton-lettres", QStringLiteral("Lettres"), &Sarcelle, 0 },
         { "bouton-chiffres", QStringLiteral("Chiffres"), &Sarcelle, 0 },
         { "bouton-consonne", QStringLiteral("Consonne"), &Dore, 0 },
