@@ -183,57 +183,48 @@ bool Base::verifie(QString& erreur)
     return true;
 }
 
-bool Base::cree(QString& erreur)
+bool Base::executeEnUneFois(const std::vector<QString>& instructions, QString& erreur)
 {
     QSqlDatabase base = QSqlDatabase::database(nom_, false);
-    QSqlQuery q(base);
     if (!base.transaction()) {
         erreur = erreurDe(base.lastError());
         return false;
     }
-    if (!q.exec(QString::fromUtf8(SchemaV1))
-        || !q.exec(QStringLiteral("PRAGMA user_version = 1"))) {
-        erreur = erreurDe(q.lastError());
-        base.rollback();
-        return false;
+    QSqlQuery q(base);
+    for (const QString& instruction : instructions) {
+        if (!q.exec(instruction)) {
+            erreur = erreurDe(q.lastError());
+            base.rollback();
+            return false;
+        }
     }
     if (!base.commit()) {
         erreur = erreurDe(base.lastError());
+        base.rollback();
         return false;
     }
-    return migre(1, erreur);
+    return true;
+}
+
+bool Base::cree(QString& erreur)
+{
+    return executeEnUneFois(
+               { QString::fromUtf8(SchemaV1), QStringLiteral("PRAGMA user_version = 1") }, erreur)
+        && migre(1, erreur);
 }
 
 bool Base::migre(int depuis, QString& erreur)
 {
-    QSqlDatabase base = QSqlDatabase::database(nom_, false);
     if (depuis >= VersionSchema)
         return true;
     // Toutes les étapes d'un coup : une base interrompue en chemin reste à sa version.
-    if (!base.transaction()) {
-        erreur = erreurDe(base.lastError());
-        return false;
-    }
-    QSqlQuery q(base);
+    std::vector<QString> instructions;
     if (depuis < 2) {
-        for (const char* instruction : VersV2) {
-            if (!q.exec(QString::fromUtf8(instruction))) {
-                erreur = erreurDe(q.lastError());
-                base.rollback();
-                return false;
-            }
-        }
+        for (const char* instruction : VersV2)
+            instructions.push_back(QString::fromUtf8(instruction));
     }
-    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(VersionSchema))) {
-        erreur = erreurDe(q.lastError());
-        base.rollback();
-        return false;
-    }
-    if (!base.commit()) {
-        erreur = erreurDe(base.lastError());
-        return false;
-    }
-    return true;
+    instructions.push_back(QStringLiteral("PRAGMA user_version = %1").arg(VersionSchema));
+    return executeEnUneFois(instructions, erreur);
 }
 
 QString Base::metDeCote()

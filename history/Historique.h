@@ -88,6 +88,8 @@ public:
 private:
     bool ouvreConnexion(bool lectureSeule, QString& erreur);
     bool verifie(QString& erreur);
+    // Des instructions en une transaction : toutes, ou aucune.
+    bool executeEnUneFois(const std::vector<QString>& instructions, QString& erreur);
     bool cree(QString& erreur);
     bool migre(int depuis, QString& erreur);
     void ferme();

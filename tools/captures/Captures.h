@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -71,6 +72,15 @@ inline void demarre(MotLong& f)
 {
     f.Form_Load();
     attendsQue([&] { return f.GifTimer->Enabled(); });
+}
+
+// Une touche frappée dans une fenêtre, comme au clavier.
+inline void frappe(QWidget& cible, int code, const QString& texte = {})
+{
+    QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, texte);
+    QApplication::sendEvent(&cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, texte);
+    QApplication::sendEvent(&cible, &relache);
 }
 
 inline void photographie(QWidget& fenetre, const QDir& dossier, const char* nom)

@@ -12,15 +12,6 @@
 
 namespace {
 
-// Une touche frappée dans la fenêtre, comme au clavier.
-void frappe(QWidget& fenetre, int code, const QString& texte = {})
-{
-    QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, texte);
-    QApplication::sendEvent(&fenetre, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, texte);
-    QApplication::sendEvent(&fenetre, &relache);
-}
-
 // Le code de touche d'un caractère tapé ; le jeu lit le texte des lettres, des chiffres
 // et des opérateurs, et le code d'Entrée.
 int codeDe(QChar c)

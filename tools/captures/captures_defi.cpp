@@ -12,14 +12,6 @@
 
 namespace {
 
-void frappe(QWidget& cible, int code, const QString& texte = {})
-{
-    QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, texte);
-    QApplication::sendEvent(&cible, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, texte);
-    QApplication::sendEvent(&cible, &relache);
-}
-
 void tape(QWidget& f, const QString& texte)
 {
     for (const QChar c : texte) {

@@ -16,14 +16,6 @@
 
 namespace {
 
-void frappe(QWidget& cible, int code, const QString& texte = {})
-{
-    QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, texte);
-    QApplication::sendEvent(&cible, &appui);
-    QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, texte);
-    QApplication::sendEvent(&cible, &relache);
-}
-
 // L'écran tel que le joueur le voit, dialogues compris : tout, ou le rectangle donné.
 void photographieEcran(const QDir& dossier, const char* nom, const QRect& zone = {})
 {
