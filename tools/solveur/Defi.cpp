@@ -111,7 +111,9 @@ int modeDefi(const std::vector<std::string>& arguments, const std::filesystem::p
         std::string listePlaques;
         for (std::size_t i = 0; i < 6; ++i) {
             plaques.at(i + 1) = t.plaques.at(i);
-            listePlaques += (i ? " " : "") + std::to_string(t.plaques.at(i));
+            if (i > 0)
+                listePlaques += ' ';
+            listePlaques += std::to_string(t.plaques.at(i));
         }
         RechercheChiffres::ReponseOrdinateur o;
         if (solutions) {

@@ -57,8 +57,11 @@ std::string enJson(const Historique::Enregistrement& e)
         chaine(e.tirage, s);
     } else {
         s += ",\"plaques\":[";
-        for (std::size_t i = 0; i < e.plaques.size(); ++i)
-            s += (i ? "," : "") + std::to_string(e.plaques[i]);
+        for (std::size_t i = 0; i < e.plaques.size(); ++i) {
+            if (i > 0)
+                s += ',';
+            s += std::to_string(e.plaques[i]);
+        }
         s += "],\"cible\":" + std::to_string(e.cible);
     }
     s += ",\"joueur\":{\"points\":" + std::to_string(e.pointsJoueur);
